@@ -1,0 +1,16 @@
+set(CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+file(GLOB_RECURSE kits CONFIGURE_DEPENDS content/*.libsonnet)
+file(GLOB_RECURSE scene_data RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS content/*.jsonnet)
+file(GLOB_RECURSE pictures RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS content/*.svg)
+foreach(file IN LISTS scene_data)
+  string(REGEX REPLACE "\\.jsonnet$" ".json" built ${CONTENT_DIR}/${file})
+  add_custom_command(OUTPUT ${built} DEPENDS content/${file} ${kits}
+    COMMAND jsonnet -J ${CMAKE_SOURCE_DIR}/content -c -o ${built} ${CMAKE_SOURCE_DIR}/content/${file})
+  list(APPEND built_content ${built})
+endforeach()
+foreach(file IN LISTS pictures)
+  add_custom_command(OUTPUT ${CONTENT_DIR}/${file} DEPENDS content/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/${file} ${CONTENT_DIR}/${file})
+  list(APPEND built_content ${CONTENT_DIR}/${file})
+endforeach()
+add_custom_target(content ALL DEPENDS ${built_content})
