@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace ember {
+
+struct FrameCost {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws whole frames: the cameras, then the canvases with their models. An OpenGL ES 3 context must be current for as
+/// long as it lives.
+class FramePainter {
+public:
+    FramePainter();
+    ~FramePainter();
+
+    /// Into the bound framebuffer, which has a depth buffer and the size of `Screen`.
+    FrameCost paint();
+
+    /// Whether the current context draws on the processor, where multisampling is too slow for play.
+    static bool isSoftware();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace ember
