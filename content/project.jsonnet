@@ -16,6 +16,8 @@
     'Foreground',  // number 11: the side camera drops it during a skill's close-up
   ],
 
+  gravity: [0, -40, 0],
+
   // The pairs of layers whose colliders meet.
   contacts: [
     ['Default', 'Default'],
