@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/Widget.h"
+
+// Widgets that only change how their part of the tree appears.
+namespace ember {
+
+/// Nothing below it is drawn or touched outside its rectangle.
+class Mask final : public Widget {
+public:
+    void restyle(Appearance& appearance) const override;
+};
+
+/// Tints, fades or greys its whole tree.
+class Tint final : public Widget {
+public:
+    Color color;
+    bool isGrey = false;
+    SCENE_FIELDS(color, isGrey)
+
+    void restyle(Appearance& appearance) const override;
+};
+
+/// Its tree springs to full size whenever it is shown. Touches find it at full size from the start.
+class PopIn final : public Widget {
+public:
+    void onEnable() override;
+    void restyle(Appearance& appearance) const override;
+
+private:
+    std::int64_t shownAt_ = 0;
+};
+
+}  // namespace ember
