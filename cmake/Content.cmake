@@ -1,16 +1,24 @@
+# The targets `content` (content/ built into CONTENT_DIR) and `checked_content` (the same, and the game accepts it).
+
+set(EMBERWING_PREBUILT_CONTENT "" CACHE PATH "Content that another build folder keeps up to date")
+if(EMBERWING_PREBUILT_CONTENT)
+  set(CONTENT_DIR ${EMBERWING_PREBUILT_CONTENT})
+  add_custom_target(content)
+  add_custom_target(checked_content)
+  return()
+endif()
+
 set(CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
-file(GLOB_RECURSE kits CONFIGURE_DEPENDS content/*.libsonnet)
-file(GLOB_RECURSE scene_data RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS content/*.jsonnet)
-file(GLOB_RECURSE pictures RELATIVE ${CMAKE_SOURCE_DIR}/content CONFIGURE_DEPENDS content/*.svg)
-foreach(file IN LISTS scene_data)
-  string(REGEX REPLACE "\\.jsonnet$" ".json" built ${CONTENT_DIR}/${file})
-  add_custom_command(OUTPUT ${built} DEPENDS content/${file} ${kits}
-    COMMAND jsonnet -J ${CMAKE_SOURCE_DIR}/content -c -o ${built} ${CMAKE_SOURCE_DIR}/content/${file})
-  list(APPEND built_content ${built})
-endforeach()
-foreach(file IN LISTS pictures)
-  add_custom_command(OUTPUT ${CONTENT_DIR}/${file} DEPENDS content/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/content/${file} ${CONTENT_DIR}/${file})
-  list(APPEND built_content ${CONTENT_DIR}/${file})
-endforeach()
-add_custom_target(content ALL DEPENDS ${built_content})
+
+sources_in(build_content_sources tools/build_content)
+add_executable(build_content ${build_content_sources} tools/build_content/main.cpp)
+target_include_directories(build_content PRIVATE tools)
+target_link_libraries(build_content PRIVATE jsonnet)
+
+# It runs in every build and works out by itself what has changed; the manifest changes only if something has.
+add_custom_target(content ALL
+  COMMAND build_content ${CMAKE_SOURCE_DIR}/content ${CONTENT_DIR}
+  BYPRODUCTS ${CONTENT_DIR}/.manifest
+  COMMENT "Building the content" VERBATIM)
+
+add_custom_target(checked_content ALL DEPENDS content)

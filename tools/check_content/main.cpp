@@ -1,0 +1,74 @@
+// check_content CONTENT [CODE...]: loads every level and template, and fails on what the game would reject. Also
+// names the component classes that neither the content nor the code in the folders CODE ever makes.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Registry.h"
+
+namespace ember {
+namespace {
+
+constexpr bool unusedClassIsError = false;
+
+using ClassNames = std::set<std::string_view>;
+
+void strikeOffUsed(ClassNames& unused, const Object& tree) {
+    for (const auto& component : tree.components()) unused.erase(component->type().name);
+    for (const Object* child : tree.children()) strikeOffUsed(unused, *child);
+}
+
+/// Code makes a component with `add<Class>`, or from scene data that it holds as text.
+bool makes(const std::string& code, std::string_view className) {
+    const std::string name(className);
+    const std::string cppName = name.substr(name.rfind('.') + 1);
+    return code.find("add<" + cppName + ">") != code.npos || code.find(R"("class": ")" + name + '"') != code.npos;
+}
+
+void strikeOffMadeByCode(ClassNames& unused, const char* folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        std::erase_if(unused, [code = text.str()](std::string_view name) { return makes(code, name); });
+    }
+}
+
+bool checkContent(const char* content, std::span<char*> codeFolders) {
+    const Engine engine({.contentFolder = content});
+    ClassNames unused;
+    for (const ComponentClass* type : componentClasses()) unused.insert(type->name);
+
+    const auto problems = Content::check([&](const Object& tree) { strikeOffUsed(unused, tree); });
+    for (const std::string& problem : problems) std::fprintf(stderr, "error: %s\n", problem.c_str());
+    if (!problems.empty()) return false;
+
+    for (const char* folder : codeFolders) strikeOffMadeByCode(unused, folder);
+    if (unused.empty()) return true;
+    std::string names;
+    for (std::string_view name : unused) names.append(" ").append(name);
+    std::fprintf(stderr, "%s: nothing uses these %zu classes:%s\n", unusedClassIsError ? "error" : "warning",
+                 unused.size(), names.c_str());
+    return !unusedClassIsError;
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) try {
+    if (argc < 2) {
+        std::fputs("usage: check_content CONTENT [CODE...]\n", stderr);
+        return EXIT_FAILURE;
+    }
+    return ember::checkContent(argv[1], {argv + 2, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "check_content: %s\n", error.what());
+    return EXIT_FAILURE;
+}
