@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Asset.h"
 #include "engine/scene/FieldList.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Sequence.h"

@@ -17,6 +17,8 @@ std::string locate(std::string_view file);
 bool exists(std::string_view file);
 /// Fails if the file is missing or malformed.
 Json read(std::string_view file);
+/// The same for a file that has been located already. Any thread may call it.
+Json readAt(const std::string& path, std::string_view file);
 /// The names, without folder and extension, of the files below `folder`; sorted.
 std::vector<std::string> list(std::string_view folder, std::string_view extension);
 /// Adds a folder of the same layout, such as a downloaded bundle.

@@ -95,8 +95,8 @@ public:
     template <class... Types>
     void operator()(std::string_view names, Types&... fields);
 
-    /// `ignoredKey` is one member of the source that is not a field.
-    void load(void* origin, const FieldSource& source, std::string_view ignoredKey = {}) const;
+    /// `otherKeys` are members that the source may have besides the fields.
+    void load(void* origin, const FieldSource& source, std::span<const std::string_view> otherKeys = {}) const;
     void copy(void* origin, const void* original, const Remap& remap) const;
 
 private:
@@ -251,13 +251,12 @@ private:
 
 namespace detail {
 template <class T>
-constexpr Field fieldOfType{
-    {},
-    0,
-    [](void* field, const FieldSource& source) { loadValue(*static_cast<T*>(field), source); },
-    [](void* field, const void* original, const Remap& remap) {
-        copyValue(*static_cast<T*>(field), *static_cast<const T*>(original), remap);
-    }};
+constexpr Field fieldOfType{{},
+                            0,
+                            [](void* field, const FieldSource& source) { loadValue(*static_cast<T*>(field), source); },
+                            [](void* field, const void* original, const Remap& remap) {
+                                copyValue(*static_cast<T*>(field), *static_cast<const T*>(original), remap);
+                            }};
 }  // namespace detail
 
 template <class... Types>

@@ -23,6 +23,8 @@ namespace Layers {
 
 constexpr int count = 32;
 
+/// -1 for an unknown name.
+int find(std::string_view name);
 /// Fails for an unknown name.
 int named(std::string_view name);
 /// The layers whose colliders meet those of `layer`.

@@ -187,6 +187,8 @@ private:
     std::vector<Object*>& siblings() const;
     Component& attach(const ComponentClass& type);
     void wake(Component& component);
+    void enterScene();
+    void announceParentChange();
     void refreshShown();
     void markShown(bool isParentShown, std::vector<Component*>& changed);
     void markDestroyed();

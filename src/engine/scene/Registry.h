@@ -52,6 +52,8 @@ std::vector<const ComponentClass*> componentClasses();
 namespace detail {
 
 void addComponentClass(ComponentClass type);
+/// For messages: without namespace and pointer.
+std::string plainName(const std::type_info& type);
 [[noreturn]] void failArgument();
 
 template <class Parameter>
@@ -94,7 +96,8 @@ struct OperationList {
 }  // namespace detail
 
 // A callback that `T` does not override still has `Component` in its type.
-#define EMBER_OVERRIDES(callback) !requires { requires std::same_as<decltype(&T::callback), decltype(&Component::callback)>; }
+#define EMBER_OVERRIDES(callback) \
+    !requires { requires std::same_as<decltype(&T::callback), decltype(&Component::callback)>; }
 
 template <class T>
 bool registerComponent(std::string_view name) {
