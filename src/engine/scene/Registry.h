@@ -13,7 +13,9 @@
 /// of the classes that the listed fields refer to.
 #define REGISTER_COMPONENT(Class) REGISTER_COMPONENT_AS(Class, #Class)
 #define REGISTER_COMPONENT_AS(Class, name) \
-    [[maybe_unused]] static const bool isRegistered##Class = ::ember::registerComponent<Class>(name);
+    [[maybe_unused]] static const bool EMBER_JOIN(isRegistered, __COUNTER__) = ::ember::registerComponent<Class>(name);
+#define EMBER_JOIN(a, b) EMBER_JOIN_NOW(a, b)
+#define EMBER_JOIN_NOW(a, b) a##b
 
 namespace ember {
 
