@@ -4,6 +4,9 @@
 #include "engine/base/Console.h"
 #include "engine/base/PerGame.h"
 #include "engine/base/Random.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Levels.h"
 #include "engine/scene/Scene.h"
@@ -48,9 +51,13 @@ void Engine::step() {
 
     Clock::advance();
     Levels::advanceLoads();
+    Physics::step();
     scene.runStarts();
     scene.runFrameSteps();
     sequences.resumeDue();
+    Tween::advanceAll();
+    Animator::advanceAll();
+    Physics::settle();
     // Once more, so that what was shown in this step is not drawn before it has started.
     scene.runStarts();
     scene.runAfterFrameSteps();

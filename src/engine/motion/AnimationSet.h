@@ -95,7 +95,7 @@ public:
     const AnimationState* find(std::string_view name) const;
 
 private:
-    std::vector<AnimationClip::Pose> loadPoses(const FieldSource& source);
+    std::vector<AnimationClip::Pose> loadPoses(const FieldSource& source, bool isLooping);
     void loadJointPose(AnimationClip::Pose& pose, const std::string& name, const FieldSource& source);
     std::vector<AnimationState::Condition> loadConditions(const FieldSource& source);
 

@@ -58,6 +58,8 @@ private:
         Placement fadeFrom;
     };
 
+    const AnimationSet& set();
+    const AnimationState& stateNamed(std::string_view name);
     void bindJoints();
     void followParameters();
     void enter(const AnimationState& state, double normalizedTime);

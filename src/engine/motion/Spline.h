@@ -8,6 +8,11 @@ namespace ember {
 
 enum class PathType { Linear, CatmullRom };
 
+/// How far a smooth motion over `way` has come at `t` in 0..1, given its slopes at both ends.
+constexpr Vec3 hermite(const Vec3& way, const Vec3& startSlope, const Vec3& endSlope, double t) {
+    return way * (t * t * (3 - 2 * t)) + startSlope * (t * (1 - t) * (1 - t)) - endSlope * (t * t * (1 - t));
+}
+
 /// A way through points, straight or curved, that is travelled at an even pace.
 class Spline {
 public:

@@ -75,7 +75,7 @@ public:
     static void advanceAll();
 
 private:
-    explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
+    explicit Tween(const std::shared_ptr<TweenState>& state) : state_(state) {}
     template <class Change>
     Tween with(Change change) const;
     Tween insert(const Tween& part, bool isAfterAll) const;
