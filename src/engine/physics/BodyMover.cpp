@@ -87,9 +87,12 @@ bool BodyMover::followCode(Rigidbody& body) {
     if (asked == trace.settledAt && carried == Vec3::zero) return false;
 
     // A tween that a wall holds back asks for places ever farther from the body, but each is near the one before.
-    const bool isWalk = std::min(distance(asked, trace.settledAt), distance(asked, trace.askedAt)) <= Rigidbody::longestWalk;
+    const bool isWalk =
+        std::min(distance(asked, trace.settledAt), distance(asked, trace.askedAt)) <= Rigidbody::longestWalk;
     if (isWalk) {
-        shift(body.object(), slide(body, trace.settledAt - asked, carried).offset);
+        // Ground that has risen is already around the body, so the way starts on top of it.
+        const Vec3 from = trace.settledAt - asked + Vec3::up * std::max(carried.y, 0.0);
+        shift(body.object(), slide(body, from, carried).offset);
     } else {
         trace.ground = nullptr;
     }
