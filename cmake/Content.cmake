@@ -3,6 +3,7 @@
 set(EMBERWING_PREBUILT_CONTENT "" CACHE PATH "Content that another build folder keeps up to date")
 if(EMBERWING_PREBUILT_CONTENT)
   set(CONTENT_DIR ${EMBERWING_PREBUILT_CONTENT})
+  file(CREATE_LINK ${CONTENT_DIR} ${CMAKE_BINARY_DIR}/content SYMBOLIC)
   add_custom_target(content)
   add_custom_target(checked_content)
   return()
@@ -21,4 +22,11 @@ add_custom_target(content ALL
   BYPRODUCTS ${CONTENT_DIR}/.manifest
   COMMENT "Building the content" VERBATIM)
 
-add_custom_target(checked_content ALL DEPENDS content)
+add_executable(check_content tools/check_content/main.cpp)
+target_link_libraries(check_content PRIVATE engine game host)
+add_custom_command(OUTPUT content.checked
+  COMMAND check_content ${CONTENT_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests
+  COMMAND ${CMAKE_COMMAND} -E touch content.checked
+  DEPENDS check_content content ${CONTENT_DIR}/.manifest
+  COMMENT "Checking the content" VERBATIM)
+add_custom_target(checked_content ALL DEPENDS content.checked)

@@ -1,0 +1,55 @@
+#include "battle/hero/Player.h"
+#include "core/run/ChapterMgr.h"
+#include "core/run/RunExit.h"
+#include "core/state/Data.h"
+#include "core/ui/Panel.h"
+#include "engine/base/Console.h"
+#include "engine/base/Strings.h"
+#include "session/Session.h"
+
+namespace ember {
+namespace {
+
+constexpr double longestLoad = 120;  // seconds
+
+/// One by one, since closing a screen may open the one behind it.
+void hideScreens() {
+    constexpr int mostScreens = 100;
+    for (int i = 0; i < mostScreens; ++i) {
+        const auto panel = Object::findComponent<Panel>();
+        if (!panel) return;
+        panel->hide();
+    }
+    fail("the screens keep opening one another");
+}
+
+}  // namespace
+
+void Session::chapter(int chapterI) {
+    if (!ChapterMgr::self->mainChapters.has(chapterI)) fail(concat("there is no chapter ", chapterI));
+    enterRun([chapterI] { return ChapterMgr::self->SetLoadMainChapter(chapterI); });
+}
+
+void Session::endless() {
+    enterRun([] { return ChapterMgr::self->SetLoadAttackEndlessChapter(); });
+}
+
+void Session::stages() {
+    enterRun([] {
+        Data::self->savePureAttackProgress = 0;
+        Data::self->curChapterMode = ChapterMode::InfiniteFight;
+        return ChapterMgr::self->SetLoadPureAttackScene(0, false, 0, 0);
+    });
+}
+
+void Session::enterRun(const std::function<Running()>& startLoad) {
+    const auto finish = [this](const Running& work) {
+        if (!waitFor([&] { return work.isDone(); }, longestLoad)) fail("the load never ended");
+    };
+    if (Player::self) finish(RunExit::leave());
+    hideScreens();
+    finish(ChapterMgr::self->enterRun(startLoad()));
+    if (!ChapterMgr::self->isRunReady()) fail("the run could not be loaded");
+}
+
+}  // namespace ember
