@@ -30,11 +30,11 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 namespace Network {
 
 Reachability reachability();
-/// For whoever knows better than the engine's own look at the machine.
+/// For whoever knows better than the engine's own look at the machine. With `None`, every transfer fails.
 void setReachability(Reachability reachability);
 
 TransferHandle postForm(std::string url, Form form);
-/// `host` may end in ":port".
+/// Times a TCP connection, which needs no privileges. `host` may end in ":port".
 TransferHandle ping(std::string host);
 /// Fetches the bundle unless the cache has this address and version, checks it, and mounts it into `Content`.
 TransferHandle downloadBundle(std::string url, int version);

@@ -35,6 +35,8 @@ void open(const EngineOptions& options);
 void beginStep();
 /// Commits the step's preferences.
 void endStep();
+/// Silences the timers' thread, so that the game's state can be taken down.
+void close();
 
 }  // namespace Platform
 }  // namespace ember

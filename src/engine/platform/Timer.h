@@ -12,7 +12,7 @@ public:
     Timer() = default;
 
     /// Main thread only. `action` must be safe on any thread.
-    static Timer start(std::int64_t milliseconds, std::function<void()> action);
+    static Timer start(std::int64_t delayMilliseconds, std::function<void()> action);
     /// Main thread only. Does nothing once it has fired.
     void stop() const;
 

@@ -1,0 +1,80 @@
+#include "engine/platform/Bundle.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/base/Json.h"
+#include "engine/platform/Disk.h"
+
+namespace ember::Bundle {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::size_t maxUnpackedBytes = 64 << 20;
+constexpr std::size_t maxNameLength = 64;
+
+[[noreturn]] void reject(const std::string& problem) {
+    throw std::runtime_error("bad bundle: " + problem);
+}
+
+std::string gunzip(std::string_view bytes) {
+    constexpr int gzipOnly = 16 + MAX_WBITS;
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+
+    std::string text;
+    std::array<Bytef, 1 << 16> chunk{};
+    int result = inflateInit2(&stream, gzipOnly);
+    while (result == Z_OK && text.size() <= maxUnpackedBytes) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        text.append(chunk.data(), stream.next_out);
+    }
+    inflateEnd(&stream);
+    if (text.size() > maxUnpackedBytes) reject("it is too large");
+    if (result != Z_STREAM_END || stream.avail_in != 0) reject("it is cut off or corrupt");
+    return text;
+}
+
+/// A name becomes a file name, so nothing in it may steer a path.
+bool isLevelName(std::string_view name) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    return !name.empty() && name.size() <= maxNameLength && std::ranges::all_of(name, isPlain);
+}
+
+}  // namespace
+
+Contents unpack(std::string_view bytes) {
+    const std::optional<Json> levels = Json::parse(gunzip(bytes));
+    if (!levels || !levels->isObject() || levels->members().empty()) reject("it holds no levels");
+
+    Contents contents;
+    for (const auto& [name, level] : levels->members()) {
+        if (!isLevelName(name)) reject("a level's name is not a plain word");
+        if (!level.isArray()) reject(name + " is not a list of objects");
+        contents[name] = level.dump();
+    }
+    return contents;
+}
+
+void install(const Contents& contents, const fs::path& folder) {
+    const fs::path draft = Disk::makeUniqueFolder(fs::path(folder) += ".part-");
+    try {
+        for (const auto& [name, text] : contents) Disk::write(draft / "levels" / (name + ".json"), text);
+        Disk::rename(draft, folder);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove_all(draft, ignored);
+        // Another download of the same bundle may have come first.
+        if (!fs::is_directory(folder, ignored)) throw;
+    }
+}
+
+}  // namespace ember::Bundle

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+/// A content bundle: one gzip stream of a JSON object that maps level names to level data. It can hold nothing else,
+/// and gzip's checksum and length guard it on the way. Any thread.
+namespace ember::Bundle {
+
+/// Level name to the text of its file.
+using Contents = std::map<std::string, std::string>;
+
+/// Throws, saying why, when the bytes are not one whole, sound bundle.
+Contents unpack(std::string_view bytes);
+/// Makes `folder`, laid out like the content, whole or not at all. Throws when it cannot.
+void install(const Contents& contents, const std::filesystem::path& folder);
+
+}  // namespace ember::Bundle

@@ -1,0 +1,96 @@
+#include "engine/platform/Network.h"
+
+#include <gmock/gmock.h>
+
+#include "Gzip.h"
+#include "LoopbackServer.h"
+#include "TemporaryFolder.h"
+#include "engine/Engine.h"
+#include "engine/scene/Levels.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NetworkTest : public testing::Test {
+protected:
+    NetworkTest() { restart(); }
+    void restart() {
+        engine.reset();
+        engine.emplace(EngineOptions{.contentFolder = EMBERWING_CONTENT, .saveFolder = folder.path / "save"});
+    }
+    Transfer await(const TransferHandle& transfer) {
+        EXPECT_FALSE(transfer->isDone);
+        EXPECT_TRUE(stepUntil([&] { engine->step(); }, [&] { return transfer->isDone; }));
+        return *transfer;
+    }
+    Transfer download(int version) { return await(Network::downloadBundle(server.url("/bundle"), version)); }
+
+    const std::string bundle = gzip(R"({"Faraway": [{"name": "Ground"}]})");
+    TemporaryFolder folder;
+    LoopbackServer server;
+    std::optional<Engine> engine;
+};
+
+TEST_F(NetworkTest, PostsAFormInOrderAndReportsErrors) {
+    server.answerWith({"thanks"});
+    const Transfer post = await(Network::postForm(server.url("/log"), {{"z", "a b&c=d"}, {"a", "翼"}}));
+    EXPECT_EQ(post.error, "");
+    EXPECT_EQ(post.text, "thanks");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/log z=a%20b%26c%3Dd&a=%E7%BF%BC"));
+
+    server.answerWith({.status = 500});
+    for (const std::string& url : {server.url("/log"), std::string(), std::string("file:///etc/passwd")}) {
+        EXPECT_NE(await(Network::postForm(url, {})).error, "") << url;
+    }
+}
+
+TEST_F(NetworkTest, APingIsAnsweredOnlyByAHostThatCanBeReached) {
+    EXPECT_GE(await(Network::ping(server.host())).milliseconds, 0);
+    Network::setReachability(Reachability::None);
+    EXPECT_EQ(await(Network::ping(server.host())).milliseconds, -1);
+}
+
+TEST_F(NetworkTest, ABundleIsMountedAndFetchedOncePerVersion) {
+    server.answerWith({bundle});
+    EXPECT_EQ(download(1).error, "");
+    EXPECT_TRUE(Levels::exists("Faraway"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/bundle"));
+
+    restart();
+    EXPECT_FALSE(Levels::exists("Faraway"));
+    EXPECT_EQ(download(1).progress, 1);
+    EXPECT_TRUE(Levels::exists("Faraway"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    download(2);
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/bundle"));
+}
+
+TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
+    std::string flipped = bundle;
+    flipped[flipped.size() / 2] ^= 1;
+    const LoopbackServer::Answer answers[] = {
+        {.status = 404},
+        {.body = bundle, .isCutOff = true},
+        {bundle.substr(0, bundle.size() - 1)},
+        {flipped},
+        {""},
+        {gzip("[]")},
+        {gzip(R"({"Faraway": [], "Other": 3})")},
+        {gzip(R"({"Faraway": [], "../../../../escaped": []})")},
+    };
+    for (const auto& answer : answers) {
+        server.answerWith(answer);
+        EXPECT_NE(download(1).error, "");
+        EXPECT_FALSE(Levels::exists("Faraway"));
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+        EXPECT_EQ(entry.path().filename(), "save");
+    }
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,190 @@
+#include "engine/platform/Prefs.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "TemporaryFolder.h"
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PrefsFile.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PrefsTest : public testing::Test {
+protected:
+    EngineOptions options() const { return {.contentFolder = EMBERWING_CONTENT, .saveFolder = folder.path}; }
+    void restart() {
+        engine.reset();
+        engine.emplace(options());
+    }
+    void saveCoins(int coins) {
+        Prefs::setInt("coins", coins);
+        engine->step();
+    }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.path / PrefsFile::name;
+    std::optional<Engine> engine{options()};
+};
+
+/// While it lasts, no file of this process can grow: a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+TEST_F(PrefsTest, AStepCommitsItsWritesAndTheNextStartFindsThem) {
+    Prefs::setInt("coins", -5);
+    Prefs::setString("name'); DROP TABLE prefs;--", "沧澜");
+    Prefs::setString("digits", "12");
+    Prefs::setInt("gone", 1);
+    EXPECT_EQ(Prefs::committed(), Json::object());
+    engine->step();
+    EXPECT_EQ(Prefs::committed()["coins"], Json(-5));
+
+    Prefs::remove("gone");  // Closing commits too.
+    restart();
+    EXPECT_EQ(Prefs::getInt("coins"), -5);
+    EXPECT_EQ(Prefs::getString("name'); DROP TABLE prefs;--"), "沧澜");
+    EXPECT_EQ(Prefs::getString("digits"), "12");
+    EXPECT_EQ(Prefs::getInt("digits", 7), 7);
+    EXPECT_FALSE(Prefs::has("gone"));
+    EXPECT_THAT(Platform::takeNotices(), IsEmpty());
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideUntouchedAndThePlayerIsTold) {
+    for (int i = 0; i < 300; ++i) Prefs::setInt("key" + std::to_string(i), i);
+    engine.reset();
+    const std::string sound = *Disk::read(file);
+    const std::string damages[] = {"", "not a database", sound.substr(0, sound.size() / 2),
+                                   sound.substr(0, sound.size() - 1)};
+
+    for (int number = 1; const std::string& damaged : damages) {
+        Disk::write(file, damaged);
+        restart();
+        const std::string aside = "prefs.db.damaged-" + std::to_string(number++);
+        EXPECT_THAT(Platform::takeNotices(), ElementsAre(HasSubstr(aside)));
+        EXPECT_FALSE(Prefs::has("key1"));
+        saveCoins(3);
+        restart();
+        EXPECT_EQ(Prefs::getInt("coins"), 3);
+        EXPECT_EQ(Disk::read(folder.path / aside), damaged);
+        engine.reset();
+    }
+}
+
+TEST_F(PrefsTest, AFailedWriteKeepsTheOldSaveIsReportedOnceAndIsTriedAgain) {
+    saveCoins(1);
+    Prefs::committed();
+    Json whileFull;
+    {
+        const FullDisk full;
+        saveCoins(2);
+        Prefs::committed();
+        saveCoins(3);
+        whileFull = Prefs::committed();
+    }
+    EXPECT_EQ(whileFull["coins"], Json(1));
+    EXPECT_THAT(Platform::takeNotices(), ElementsAre(HasSubstr("写入失败")));
+    restart();
+    EXPECT_EQ(Prefs::getInt("coins"), 3);
+}
+
+TEST_F(PrefsTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    engine.reset();
+    fs::create_directory(file);
+    restart();
+    saveCoins(1);
+    EXPECT_THAT(Platform::takeNotices(), ElementsAre(HasSubstr("无法读取")));
+    engine.reset();
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(PrefsTest, ASecondCopyIsRefused) {
+    EXPECT_THROW(PrefsFile{folder.path}, SaveInUse);
+    engine.reset();
+    EXPECT_NO_THROW(PrefsFile{folder.path});
+}
+
+/// Spends coins on gems for ever, and writes to `report` each count of gems that it knows to be committed.
+[[noreturn]] void buyUntilKilled(const EngineOptions& options, int report) {
+    Engine engine(options);
+    for (int gems = Prefs::getInt("gems") + 1;; ++gems) {
+        Prefs::setInt("coins", -gems);
+        Prefs::setInt("gems", gems);
+        engine.step();
+        if (gems % 3 != 0) continue;
+        const int committed = Prefs::committed()["gems"].asInt();
+        if (write(report, &committed, sizeof committed) < 0) std::_Exit(1);
+    }
+}
+
+// EMBERWING_KILLS sets the number of rounds.
+TEST_F(PrefsTest, AKillAtAnyMomentLeavesAWholeSaveWithAllThatWasCommitted) {
+    const char* wanted = std::getenv("EMBERWING_KILLS");
+    RandomStream random;
+    for (int round = wanted ? std::atoi(wanted) : 20; round > 0; --round) {
+        engine.reset();
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) buyUntilKilled(options(), report[1]);
+        close(report[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 40'000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int committed = 0;
+        while (read(report[0], &committed, sizeof committed) > 0) continue;
+        close(report[0]);
+
+        restart();
+        ASSERT_THAT(Platform::takeNotices(), IsEmpty());
+        ASSERT_EQ(Prefs::getInt("coins"), -Prefs::getInt("gems"));
+        ASSERT_GE(Prefs::getInt("gems"), committed);
+    }
+}
+
+TEST_F(PrefsTest, FilesAndTheDeviceIdStayWithTheSaveAndInsideItsFolder) {
+    const std::string id = Device::uniqueId();
+    EXPECT_TRUE(Files::write("configs/a.conf", "old"));
+    bool isWrittenWhileFull = true;
+    {
+        const FullDisk full;
+        isWrittenWhileFull = Files::write("configs/a.conf", "new");
+    }
+    EXPECT_FALSE(isWrittenWhileFull);
+    for (const char* outside : {"../a", "/tmp/a", "configs/../../a", ""}) EXPECT_FALSE(Files::write(outside, "x"));
+    restart();
+    EXPECT_EQ(Files::read("configs/a.conf"), "old");
+    EXPECT_EQ(Files::read("configs"), std::nullopt);
+    EXPECT_EQ(Device::uniqueId(), id);
+}
+
+}  // namespace
+}  // namespace ember
