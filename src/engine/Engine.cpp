@@ -34,6 +34,7 @@ Engine::Engine(EngineOptions options) {
     try {
         Random::seed(options.seed);
         Content::open(options.contentFolder);
+        Platform::open(options);
     } catch (...) {
         endGameState();
         throw;
@@ -41,6 +42,7 @@ Engine::Engine(EngineOptions options) {
 }
 
 Engine::~Engine() {
+    Platform::close();
     Scene::current().clear();
     endGameState();
 }
@@ -51,6 +53,7 @@ void Engine::step() {
 
     Clock::advance();
     Levels::advanceLoads();
+    Platform::beginStep();
     Physics::step();
     scene.runStarts();
     scene.runFrameSteps();
@@ -64,6 +67,7 @@ void Engine::step() {
     sequences.resumeAtEndOfFrame();
     scene.removeDestroyed();
     sequences.resumeWaiters();
+    Platform::endStep();
 }
 
 void Engine::setApplicationPaused(bool isPaused) {
