@@ -7,10 +7,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Levels.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sequencer.h"
+#include "engine/ui/Ui.h"
 
 namespace ember {
 namespace {
@@ -55,6 +57,8 @@ void Engine::step() {
     Levels::advanceLoads();
     Platform::beginStep();
     Physics::step();
+    Input::advance();
+    Ui::advance();
     scene.runStarts();
     scene.runFrameSteps();
     sequences.resumeDue();

@@ -12,6 +12,7 @@ struct Box {
 
     static constexpr Box everywhere() { return {{-1e9, -1e9}, {1e9, 1e9}}; }
 
+    constexpr bool operator==(const Box&) const = default;
     constexpr Vec2 size() const { return max - min; }
     /// (0, 0) is `min` and (1, 1) is `max`.
     constexpr Vec2 at(Vec2 fraction) const { return min + size().scaled(fraction); }

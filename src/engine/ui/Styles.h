@@ -4,7 +4,7 @@
 
 #include "engine/ui/Widget.h"
 
-// Widgets that only change how their part of the tree appears.
+// Components that only change how their part of the tree appears.
 namespace ember {
 
 /// Nothing below it is drawn or touched outside its rectangle.
@@ -31,6 +31,25 @@ public:
 
 private:
     std::int64_t shownAt_ = 0;
+};
+
+/// Swells its tree to `scale` and back, over and over, each way in `seconds` of unscaled time.
+class Pulse final : public Widget {
+public:
+    float scale = 1.1F;
+    float seconds = 0.5F;
+    SCENE_FIELDS(scale, seconds)
+
+    void restyle(Appearance& appearance) const override;
+};
+
+/// Turns its object clockwise, once in `seconds` of unscaled time.
+class Spin final : public Component {
+public:
+    float seconds = 1;
+    SCENE_FIELDS(seconds)
+
+    void onFrame() override;
 };
 
 }  // namespace ember

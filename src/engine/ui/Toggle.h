@@ -11,7 +11,7 @@ public:
     bool isOn = false;
     /// Shown only while it is on, and only while it is off.
     Ref<Object> onLook, offLook;
-    /// Of the toggles that name one group, one is on: a click switches the others off, and never itself.
+    /// An object around it. Of the toggles that name it, one is on: a click switches the others off, and never itself.
     Ref<Object> group;
     /// Gets the new state.
     Event onValueChanged;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+namespace ember {
+
+class Control;
+
+/// What a finger would touch, as the canvases stand at one moment.
+class HitMap {
+public:
+    HitMap();
+
+    /// Of all canvases, back to front.
+    const std::vector<PlacedWidget>& widgets() const { return widgets_; }
+    /// The object of the frontmost widget that stops a touch at `point`.
+    Ref<Object> objectAt(Vec2 point) const;
+    /// A point at which a press goes to the control: its centre, or else one near it.
+    std::optional<Vec2> pointOn(const Control& control) const;
+
+private:
+    std::vector<PlacedWidget> widgets_;
+};
+
+/// The nearest live control on `touched` or around it, and the nearest that wants drags.
+Ref<Control> pressTarget(const Ref<Object>& touched);
+Ref<Control> dragTarget(const Ref<Object>& touched);
+
+}  // namespace ember
