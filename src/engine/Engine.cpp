@@ -4,10 +4,10 @@
 #include "engine/base/Console.h"
 #include "engine/base/PerGame.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Levels.h"
 #include "engine/scene/Scene.h"
@@ -56,9 +56,9 @@ void Engine::step() {
     Clock::advance();
     Levels::advanceLoads();
     Platform::beginStep();
-    Physics::step();
     Input::advance();
     Ui::advance();
+    Physics::step();
     scene.runStarts();
     scene.runFrameSteps();
     sequences.resumeDue();

@@ -1,8 +1,7 @@
 #include "engine/ui/Fingers.h"
 
-#include "engine/base/Console.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitMap.h"
 #include "engine/ui/Ui.h"
 
@@ -13,7 +12,7 @@ namespace {
 constexpr double dragThreshold = 8;
 
 void tell(const Ref<Control>& control, void (Control::*callback)(const Pointer&), const Pointer& pointer) {
-    if (control) guarded(control->type().name, [&] { ((*control).*callback)(pointer); });
+    if (control) guarded(*control, "touch", [&] { ((*control).*callback)(pointer); });
 }
 
 Ref<Control> ifUsable(const Ref<Control>& control) {
@@ -92,7 +91,7 @@ void Fingers::followMouse() {
     hovered_ = pressTarget(under);
     if (Input::wheel() == 0) return;
     if (const Ref<Control> target = ifUsable(dragTarget(under))) {
-        guarded(target->type().name, [&] { target->onWheel(Input::wheel()); });
+        guarded(*target, "onWheel", [&] { target->onWheel(Input::wheel()); });
     }
 }
 

@@ -1,0 +1,92 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/base/Strings.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiTest.h"
+
+namespace ember {
+namespace {
+
+using LayoutTest = UiTest;
+
+constexpr const char* corneredScreen = R"({"name": "Screen", "active": false,
+    "components": [{"class": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
+    "children": [{"name": "Corner", "components": [
+        {"class": "Rect", "anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [40, 40], "at": [-50, 30]}]}]})";
+
+TEST_F(LayoutTest, AHiddenRectangleFollowsItsAnchorWhenTheWindowIsResized) {
+    const Ref<Object> corner = build(corneredScreen)->child(0);
+    EXPECT_EQ(corner->position(), Vec3(430, -240, 0));
+    corner->moveBy({-10, 0, 0});
+
+    Screen::setSize(1600, 1200);
+    steps();
+    EXPECT_EQ(corner->position(), Vec3(300, -240, 0));
+    EXPECT_EQ(Rect::of(corner).anchoredPosition(), Vec3(-60, 30, 0));
+}
+
+TEST_F(LayoutTest, ReparentingKeepsThePlaceOnScreenAndACopyKeepsItsAnchoring) {
+    const Ref<Object> screen = build(corneredScreen), corner = screen->child(0);
+    const Ref<Object> small = box("Small", canvas, {100, 0}, {200, 200});
+    EXPECT_EQ(corner->copy(small)->position(), Vec3(150, -70, 0));
+
+    corner->setParent(small);
+    steps();
+    EXPECT_EQ(corner->position(), Vec3(430, -240, 0));
+    corner->setParent(screen);
+    EXPECT_EQ(Rect::of(corner).anchoredPosition(), Vec3(-50, 30, 0));
+}
+
+TEST_F(LayoutTest, AGridClosesUpOverHiddenChildren) {
+    const Ref<Object> grid = box("Grid", canvas, {});
+    for (int i = 0; i < 4; ++i) box("Cell", grid, {}, {40, 20});
+    grid->add<Layout>([](Layout& layout) {
+        layout.columns = 2;
+        layout.spacing = {10, 10};
+        layout.fitsWidth = layout.fitsHeight = true;
+    });
+    grid->child(1)->hide();
+    steps();
+
+    EXPECT_EQ(Rect::of(grid).size(), Vec2(90, 50));
+    EXPECT_EQ(grid->child(2)->position(), Vec3(25, 15, 0));
+    EXPECT_EQ(grid->child(3)->position(), Vec3(-25, -15, 0));
+}
+
+TEST_F(LayoutTest, ChineseWrapsByCharacterButKeepsPunctuationAndNumbersTogether) {
+    const Ref<Text> text = box("Text", canvas, {}, {80, 400})->add<Text>();
+    text->wraps = true;
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三四|五六"},
+        {"一二三四，五", "一二三|四，五"},
+        {"一二三（四）", "一二三|（四）"},
+        {"一二三1000", "一二三|1000"},
+        {"一<size=40>二</size>三四", "一二三|四"},
+    };
+    for (const auto& [written, expected] : cases) {
+        text->text = written;
+        const std::vector<PlacedLetter>& letters = text->layout().letters;
+        std::u32string lines;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (i > 0 && letters[i].pen.y < letters[i - 1].pen.y) lines += U'|';
+            lines += letters[i].character;
+        }
+        EXPECT_EQ(encodeUtf8(lines), expected);
+    }
+}
+
+TEST_F(LayoutTest, ATextShrinksToFitAndIsReadWithoutItsTags) {
+    const Ref<Text> text = box("Text", canvas, {}, {100, 30})->add<Text>();
+    text->text = "<color=#FF0000>原价1\u03368\u0336元</color> a<b 很长";
+    EXPECT_LE(text->measure().x, 100);
+    EXPECT_TRUE(text->layout().letters[2].isStruck);
+    EXPECT_EQ(Ui::visibleTexts(), std::vector<std::string>{"原价1\u03368\u0336元 a<b 很长"});
+
+    text->object().setPosition({0, 400, 0});
+    EXPECT_TRUE(Ui::visibleTexts().empty());
+}
+
+}  // namespace
+}  // namespace ember
