@@ -48,6 +48,8 @@ public:
 protected:
     void refreshBodyCenter() { bodyCenterV3 = position() + capsuleColliderCenterV3; }
     void readAnimator() { curAnimatorStateInfo = myAnimator->stateInfo(); }
+    /// Hands the animator a state's value and reads what plays now, so that nothing times itself by the old clip.
+    void playState(int stateI);
     /// Turns right (+z) or left.
     void face(bool isRight);
 

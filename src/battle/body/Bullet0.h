@@ -70,7 +70,7 @@ private:
     double curAttackCdTime = 0;  // a due time, but a countdown in an enemy's bullet
     double curDelayTime = 0;
     float curSpeed = 0;
-    bool curIsPauseAttack = false;
+    bool curIsPauseAttack = true;
     bool isColliderScene = false;
     bool isStarted = false;
 };

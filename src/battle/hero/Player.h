@@ -96,7 +96,7 @@ public:
     Table<Template> attackEnemyEffectObjs;
     Template CoinEffectObj, DiamondEffectObj, PropEffectObj, RecoverHpEffectObj, propOverEffectObj, ReviveEffectObj;
     Table<AudioClip> attackSpeakACs, attackMissACs;
-    AudioClip reviveAC, jumpAC, hurtAC;
+    AudioClip reviveAC, jumpAC, airJumpAC, hurtAC, deadAC;
 
     SCENE_FIELDS_AFTER(Biont, id, moveSpeed, jumpSpeed, holdWallSpeed, maxHpBase, maxHpAddWithLevel,
                        isUsuallyShowWeapon, weapons, normalAttacks, runAttacks, onRopeAttacks, skills, comboNumResetCD,
@@ -105,7 +105,7 @@ public:
                        wallRaycastPointTF, runTrailTF, magnetBuffEffectTF, shieldBuffEffectTF, player0GainBuffEffectTF,
                        player0BottomEffectTF, attackEnemyEffectObjs, CoinEffectObj, DiamondEffectObj, PropEffectObj,
                        RecoverHpEffectObj, propOverEffectObj, ReviveEffectObj, attackSpeakACs, attackMissACs, reviveAC,
-                       jumpAC, hurtAC)
+                       jumpAC, airJumpAC, hurtAC, deadAC)
 
     // Where it is and what it does.
     StateType curStateType = StateType::Move;
@@ -198,7 +198,7 @@ private:
     void SetWeapon(int weaponI);
     int weaponAttack() const;
     void SetInitAttribute();
-    void applyPet();
+    void applyPassiveSkill();
     void SetInstantiateWing(const Template& model);
     bool wantsWeaponShown() const;
     void SetShowCurWeapon(bool isShow);
@@ -227,8 +227,7 @@ private:
     void jumpOffWall();
 
     // Attacks.
-    void enterAttack();
-    void startChain(StateType state);
+    void beginAttack(std::string_view parameter, int attackI);
     void stepNormalChain();
     void stepRunChain();
     void stepRopeAttack();

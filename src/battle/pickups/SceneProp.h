@@ -5,7 +5,7 @@
 
 namespace ember {
 
-/// A hazard that hurts the hero on contact. A bomb finds hazards by the tag "DangerProp".
+/// A hazard that hurts the hero on contact.
 class SceneProp : public Component {
 public:
     struct Dead {
@@ -14,6 +14,9 @@ public:
         Ref<Object> TF;  // removed in place of the hazard's own object
         SCENE_FIELDS(EffectObj, AC, TF)
     };
+
+    /// By which a bomb finds hazards.
+    static constexpr std::string_view tag = "DangerProp";
 
     Table<int> attackWithLevels = Table<int>(5);
     bool isTriggerDead = false;  // removed after hurting the hero

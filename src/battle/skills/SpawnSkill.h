@@ -18,7 +18,7 @@ public:
         bool isChangeRotate = false;  // takes the owner's rotation
         SCENE_FIELDS(Objs, delayTime, isOnGround, addPointLocalV3, isChangeRotate)
 
-        double curDelayTime = 0;
+        float curDelayTime = 0;
     };
 
     struct Move {

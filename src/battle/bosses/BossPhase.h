@@ -1,0 +1,33 @@
+#pragma once
+
+#include "battle/enemies/ArmedEnemy.h"
+
+namespace ember {
+
+/// One phase of the two-phase boss: it paces between two marks and prefers a skill to an attack. The hero cannot
+/// target it, but the live count includes it.
+class BossPhase : public ArmedEnemy {
+public:
+    float skillMinCd = 0, skillMaxCd = 0;
+    Ref<Object> moveRangeStartTF, moveRangeEndTF;  // the start has the smaller z
+    SCENE_FIELDS_AFTER(ArmedEnemy, bodyRadius, skillMinCd, skillMaxCd, moveRangeStartTF, moveRangeEndTF)
+
+    int curMoveNum = 0;  // -1 toward the start mark, 1 toward the end mark
+
+    void onCreate() override;
+    void onFrame() override;
+
+protected:
+    void SetInit() override;
+    float nextSkillCd() const override;
+
+    float curMoveSelectCD = 0;
+
+private:
+    Vec3 strikeCenter() const override { return position(); }
+    void stepMove() override;
+    void selectMove();
+    bool canWalk(int direction) const;
+};
+
+}  // namespace ember
