@@ -67,7 +67,11 @@ int playtest(int argc, char** argv) {
 }  // namespace
 }  // namespace ember
 
-int main(int argc, char** argv) try { return ember::playtest(argc, argv); } catch (const std::exception& error) {
-    std::cerr << "playtest: " << error.what() << '\n';
-    return EXIT_FAILURE;
+int main(int argc, char** argv) {
+    try {
+        return ember::playtest(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

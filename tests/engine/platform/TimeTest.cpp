@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "engine/EngineTest.h"
 #include "engine/base/Clock.h"
