@@ -4,7 +4,17 @@
 
 namespace ember {
 
-/// Keeps its object's particles playing while the game is paused.
-class ParticleIgnoreTimeScale : public Component {};
+class ParticleSystem;
+
+/// Keeps its object's particles at real speed while the game is slowed or paused.
+class ParticleIgnoreTimeScale : public Component {
+public:
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    Ref<ParticleSystem> myPS;
+    bool curIsSimulate = false;
+};
 
 }  // namespace ember
