@@ -1,6 +1,7 @@
 #include "engine/ui/Pictures.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unordered_map>
 
