@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Text;
+
+/// A pop-up of two pages: a free gift, then a second one that is free or paid. It takes neither the back key nor a
+/// pause, and a free page can be left only by claiming it.
+class DoubleGiftBoxUI : public Component {
+public:
+    struct Page {
+        bool isFree = true;
+        bool isLast = false;
+        bool isNextGift = false;  // the page after this one is the paid one
+    };
+
+    Ref<Object> btnClose, rlFreeReward, rlGiftReward;
+    Ref<Text> labBtn, dimondPrice, coinPrice;
+    Ref<Object> freeTitle, chargeTitle;  // each is shown on the other's page
+    SCENE_FIELDS(btnClose, rlFreeReward, rlGiftReward, labBtn, dimondPrice, coinPrice, freeTitle, chargeTitle)
+
+    static void Show(Page page);
+    void ShowPage(Page page);
+
+    void OnClickBuy();
+    void OnClose() { hide(); }
+    SCENE_HANDLERS(OnClickBuy, OnClose)
+
+private:
+    struct Gift {
+        int diamonds;
+        int coins;
+    };
+    static constexpr Gift freeGift{.diamonds = 3, .coins = 200};
+    static constexpr Gift paidGift{.diamonds = 10, .coins = 2000};
+
+    void freeDoubleGiftCallBack();
+    void give(Gift gift);
+
+    Page page_;
+};
+
+}  // namespace ember

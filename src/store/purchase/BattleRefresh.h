@@ -1,0 +1,11 @@
+#pragma once
+
+/// Brings what was bought during a run into that run.
+namespace ember::BattleRefresh {
+
+/// Makes it the chosen pet, and lets it follow the hero if a run is still going on.
+void bringPet(int petI);
+/// In the endless mode, puts that hero in the place of the running one.
+void swapEndlessHero(int playerI);
+
+}  // namespace ember::BattleRefresh
