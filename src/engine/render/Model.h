@@ -19,6 +19,8 @@ public:
 
 private:
     struct Contents;
+    static Model named(const FieldSource& name);
+
     std::shared_ptr<Contents> contents_;
 };
 

@@ -58,10 +58,14 @@ public:
     double stretch = 0;
     /// In place of the picture.
     Model shapes;
+    /// Degrees a second by which a model turns about its own axes.
+    Vec3 turning;
+    /// How far each axis of a model follows `sizes`.
+    Vec3 growth = Vec3::one;
 
     SCENE_FIELDS_AFTER(Renderer, delay, duration, looping, prewarm, burst, rate, area, radius, direction, spread,
                        startSpeed, gravityModifier, drag, flutter, worldSpace, scalesWithObject, lifetime, startSize,
-                       variety, colors, sizes, spin, stretch, shapes)
+                       variety, colors, sizes, spin, stretch, shapes, turning, growth)
 
     // Each of these covers the shown systems below its object too.
 
@@ -93,7 +97,8 @@ private:
     void emit(double birthTime);
     bool isEmitting() const;
     double unit() const;
-    void drawParticle(DrawList& list, const Particle& particle) const;
+    /// `at` and `velocity` are in view space.
+    void drawParticle(DrawList& list, const Particle& particle, const Vec3& at, const Vec3& velocity) const;
 
     std::vector<Particle> particles_;
     RandomStream random_;

@@ -11,13 +11,8 @@ class DrawList;
 
 enum class Blend { Opaque, Alpha, Additive };
 
-/// Anything drawn in three dimensions. It is drawn while it is live: by the cameras whose mask has its layer, or, under
-/// a canvas, between the canvases.
-class Renderer : public Component {
-public:
-    /// In the order in which they were enabled.
-    static const std::vector<const Renderer*>& all();
-
+/// How a renderer's triangles are coloured and ordered.
+struct Material {
     /// Under a canvas it is drawn over the canvases of this order and lower, and never under its own. In the world,
     /// blended things of a higher order are drawn later.
     int sortingOrder = 0;
@@ -32,6 +27,14 @@ public:
     /// How much of the environment's fog it takes, from 0 to 1.
     double fog = 1;
     SCENE_FIELDS(sortingOrder, tint, flash, blend, texture, textureOffset, textureScale, fog)
+};
+
+/// Anything drawn in three dimensions. It is drawn while it is live: by the cameras whose mask has its layer, or, under
+/// a canvas, between the canvases.
+class Renderer : public Component, public Material {
+public:
+    /// In the order in which they were enabled.
+    static const std::vector<const Renderer*>& all();
 
     virtual void draw(DrawList& list) const = 0;
 

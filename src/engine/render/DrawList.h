@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+
+namespace ember {
+
+struct Geometry;
+
+/// The triangles of one view, gathered from its renderers and joined into as few batches as their order allows.
+class DrawList {
+public:
+    /// As the graphics card reads it.
+    struct Vertex {
+        float x, y, z, fog;
+        float u, v;
+        std::array<std::uint8_t, 4> color;
+        std::array<std::int8_t, 4> normalAndGlow;
+    };
+    struct Batch {
+        Blend blend;
+        Sprite texture;
+        std::size_t firstIndex, indexCount;
+    };
+    struct Corner {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    void begin(const View& view);
+    const View& view() const { return view_; }
+
+    // Everything is given in view space. Neighbouring pieces of one material are ordered as one.
+
+    Placement inView(const Placement& world) const;
+    /// Left out if it cannot be seen. `glow` is the least that any of its shapes has.
+    void addModel(const Material& material, const Geometry& geometry, const Placement& place, const Color& color = {},
+                  double glow = 0);
+    /// Unlit, and seen from both sides.
+    void addQuad(const Material& material, const std::array<Corner, 4>& corners);
+    /// Fills the view behind everything else with a ramp from top to bottom.
+    void addBackground(const std::vector<Color>& colors);
+
+    /// Orders what was added and makes the batches.
+    void finish();
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    struct Piece {
+        const Material* material;
+        Blend blend;
+        double depth;
+        std::size_t firstIndex, indexCount;
+    };
+
+    void addTriangles(const Material& material, Blend blend, double depth, std::span<const std::uint32_t> indices,
+                      std::size_t firstVertex, bool isReversed);
+
+    View view_;
+    std::vector<Vertex> vertices_;
+    std::vector<Piece> pieces_;
+    std::vector<std::uint32_t> unorderedIndices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace ember
