@@ -15,6 +15,8 @@ struct Atmosphere {
     /// at `fogEnd`.
     double fogStart = 1000;
     double fogEnd = 2000;
+    /// How many times thicker again the fog lies well below the camera.
+    double mist = 0;
     /// Toward the light, as the camera sees it (x right, y up, z away), so that figures read from any side.
     Vec3 lightDirection{0.45, 0.7, -0.55};
     /// What colours are multiplied by in the brightest and the darkest band.
@@ -22,7 +24,7 @@ struct Atmosphere {
     Color shade{0.52, 0.54, 0.7};
     /// Added at the edges of lit things, by as much as its alpha.
     Color rim{0.8, 0.9, 1, 0.22};
-    SCENE_FIELDS(sky, fogColor, fogStart, fogEnd, lightDirection, light, shade, rim)
+    SCENE_FIELDS(sky, fogColor, fogStart, fogEnd, mist, lightDirection, light, shade, rim)
 };
 
 /// Gives the world its atmosphere. Of several, the one enabled last holds.

@@ -78,6 +78,7 @@ Geometry unplacedShape(const Shape& shape) {
     for (const Face& face : surface.faces) {
         const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
         const Vec3 normal = normalOf(face);
+        if (normal == Vec3::zero) continue;
         for (const auto& [position, uv, rise] : face) {
             geometry.vertices.push_back({position, normal, uv, lerp(shape.color, top, rise), shape.glow});
         }
