@@ -14,7 +14,8 @@ class Finish {
 public:
     Finish(const Material& material, const Color& color, double glow)
         : material_(material),
-          factor_(material.tint * color * Color(1 - material.flash.a, 1 - material.flash.a, 1 - material.flash.a) * 255),
+          factor_(material.tint * color * Color(1 - material.flash.a, 1 - material.flash.a, 1 - material.flash.a) *
+                  255),
           added_((material.flash * (material.flash.a * 255)).withAlpha(0) + Color(0.5, 0.5, 0.5, 0.5)),
           glow_(material.blend == Blend::Additive ? 1 : std::max<double>(glow, material.flash.a)) {}
 
@@ -45,7 +46,9 @@ private:
 /// A rotation and a scale, multiplied out.
 struct Axes {
     Axes(const Quat& rotation, const Vec3& scale)
-        : x(rotation * Vec3::right * scale.x), y(rotation * Vec3::up * scale.y), z(rotation * Vec3::forward * scale.z) {}
+        : x(rotation * Vec3::right * scale.x),
+          y(rotation * Vec3::up * scale.y),
+          z(rotation * Vec3::forward * scale.z) {}
     Vec3 operator*(const Vec3& v) const { return x * v.x + y * v.y + z * v.z; }
 
     Vec3 x, y, z;
@@ -82,8 +85,8 @@ void DrawList::addModel(const Material& material, const Geometry& geometry, cons
     const std::size_t first = vertices_.size();
     vertices_.resize(first + geometry.vertices.size());
     std::ranges::transform(geometry.vertices, vertices_.data() + first, [&](const Geometry::Vertex& vertex) {
-        return finish.vertex(place.position + axes * vertex.position, normalAxes * vertex.normal, vertex.uv, vertex.color,
-                             vertex.glow);
+        return finish.vertex(place.position + axes * vertex.position, normalAxes * vertex.normal, vertex.uv,
+                             vertex.color, vertex.glow);
     });
     const bool isMirrored = x * y * z < 0;
     addTriangles(material, blendOf(material, color.a), centre.z, geometry.solid, first, isMirrored);
@@ -117,7 +120,8 @@ void DrawList::addBackground(const std::vector<Color>& colors) {
         const Color& color = colors[std::min<std::size_t>(stop, colors.size() - 1)];
         return Corner{{extent.x * side, extent.y * (1 - 2.0 * stop / bands), depth}, {}, color};
     };
-    for (int i = 0; i < bands; ++i) addQuad(backmost, {corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
+    for (int i = 0; i < bands; ++i)
+        addQuad(backmost, {corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
 }
 
 void DrawList::addTriangles(const Material& material, Blend blend, double depth, std::span<const std::uint32_t> indices,

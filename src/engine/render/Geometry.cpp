@@ -82,7 +82,8 @@ Geometry unplacedShape(const Shape& shape) {
         for (const auto& [position, uv, rise] : face) {
             geometry.vertices.push_back({position, normal, uv, lerp(shape.color, top, rise), shape.glow});
         }
-        for (std::uint32_t i = 2; i < face.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+        for (std::uint32_t i = 2; i < face.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
     }
     if (shape.smooth) smoothen(geometry);
     return geometry;

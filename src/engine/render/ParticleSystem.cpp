@@ -93,7 +93,8 @@ void ParticleSystem::advance(double seconds) {
         const double due = rate * (looping ? time_ : std::min(time_, duration));
         for (; static_cast<double>(streamed_) < due; ++streamed_) emit(static_cast<double>(streamed_) / rate);
     }
-    std::erase_if(particles_, [&](const Particle& particle) { return time_ - particle.birthTime >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [&](const Particle& particle) { return time_ - particle.birthTime >= particle.lifetime; });
 }
 
 double ParticleSystem::unit() const {
@@ -121,7 +122,8 @@ void ParticleSystem::emit(double birthTime) {
 
 void ParticleSystem::draw(DrawList& list) const {
     if (particles_.empty()) return;
-    const Placement frame = list.inView(worldSpace ? Placement() : Placement{position(), object().rotation(), Vec3::one * unit()});
+    const Placement frame =
+        list.inView(worldSpace ? Placement() : Placement{position(), object().rotation(), Vec3::one * unit()});
     const Vec3 pull = list.view().rotation.inverse() * Vec3::down * (gravity * gravityModifier * unit());
     for (const Particle& particle : particles_) {
         const double age = time_ - particle.birthTime;
@@ -129,19 +131,23 @@ void ParticleSystem::draw(DrawList& list) const {
         const double travel = drag > 0 ? (1 - speedLeft) / drag : age;
         const double phase = particle.angle + age * 2;
         const Vec3 wander = Vec3(std::sin(phase), std::sin(phase * 1.3) / 2, 0) * (flutter * unit());
-        drawParticle(list, particle, frame.toWorld(particle.origin + particle.velocity * travel) + pull * (age * age / 2) + wander,
+        drawParticle(list, particle,
+                     frame.toWorld(particle.origin + particle.velocity * travel) + pull * (age * age / 2) + wander,
                      frame.rotation * particle.velocity.scaled(frame.scale) * speedLeft + pull * age);
     }
 }
 
-void ParticleSystem::drawParticle(DrawList& list, const Particle& particle, const Vec3& at, const Vec3& velocity) const {
+void ParticleSystem::drawParticle(DrawList& list, const Particle& particle, const Vec3& at,
+                                  const Vec3& velocity) const {
     const double age = time_ - particle.birthTime, life = age / particle.lifetime;
     const double fullSize = particle.size * unit(), size = fullSize * sampleRamp(sizes, life, 1.0);
     const double angle = spin > 0 ? particle.angle + particle.spin * age : 0;
     const Color color = sampleRamp(colors, life, Color());
     if (shapes) {
-        const Quat turn = list.inView(object().world()).rotation * Quat::fromEuler(Vec3(angle, angle / 2, 0) + turning * age);
-        return list.addModel(*this, shapes.geometry(), {at, turn, Vec3::one * fullSize + growth * (size - fullSize)}, color);
+        const Quat turn =
+            list.inView(object().world()).rotation * Quat::fromEuler(Vec3(angle, angle / 2, 0) + turning * age);
+        return list.addModel(*this, shapes.geometry(), {at, turn, Vec3::one * fullSize + growth * (size - fullSize)},
+                             color);
     }
 
     const Vec3 heading = velocity.withZ(0);

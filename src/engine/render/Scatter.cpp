@@ -62,7 +62,8 @@ Placement Scatter::frameFor(const Vec3& eye) const {
 
 double Scatter::largestReach() const {
     double reach = 0;
-    for (const Model& model : models) reach = std::max(reach, model.geometry().centre.length() + model.geometry().radius);
+    for (const Model& model : models)
+        reach = std::max(reach, model.geometry().centre.length() + model.geometry().radius);
     return reach * sizes.y;
 }
 

@@ -44,8 +44,8 @@ public:
     /// It climbs and descends with the camera, lagging a little, so that a backdrop stays in the picture.
     bool followsHeight = false;
 
-    SCENE_FIELDS_AFTER(Renderer, models, spacing, cells, rows, chance, seed, stray, sizes, tilt, unlit, drift, rise, spin,
-                       sway, bob, followsHeight)
+    SCENE_FIELDS_AFTER(Renderer, models, spacing, cells, rows, chance, seed, stray, sizes, tilt, unlit, drift, rise,
+                       spin, sway, bob, followsHeight)
 
     void draw(DrawList& list) const override;
 

@@ -45,8 +45,8 @@ struct Shape {
     Repeat repeat;
     bool mirror = false;
 
-    SCENE_FIELDS(kind, size, bevel, sides, points, path, radii, arc, crescent, shapes, at, turn, scale, color, top, glow,
-                 taper, lean, rough, seed, smooth, repeat, mirror)
+    SCENE_FIELDS(kind, size, bevel, sides, points, path, radii, arc, crescent, shapes, at, turn, scale, color, top,
+                 glow, taper, lean, rough, seed, smooth, repeat, mirror)
 
     /// Why it cannot be built; null pointer if it can.
     const char* problem() const;

@@ -56,7 +56,8 @@ Faces wallsThrough(const std::vector<Section>& sections) {
     const std::size_t around = sections.front().size();
     const auto corner = [&](std::size_t level, std::size_t i) {
         const double along = static_cast<double>(level) / static_cast<double>(sections.size() - 1);
-        return Surface::Corner{sections[level][i % around], {static_cast<double>(i) / static_cast<double>(around), along}, along};
+        return Surface::Corner{
+            sections[level][i % around], {static_cast<double>(i) / static_cast<double>(around), along}, along};
     };
     Faces faces;
     for (std::size_t level = 0; level + 1 < sections.size(); ++level) {
@@ -93,7 +94,7 @@ Faces risingWithHeight(Faces faces) {
 
 /// A rectangle whose corners are cut off by `cut`.
 Section rectangle(double x, double y, double z, double cut) {
-    return {{x, y, cut - z}, {x, y, z - cut},  {x - cut, y, z},  {cut - x, y, z},
+    return {{x, y, cut - z},  {x, y, z - cut},  {x - cut, y, z},  {cut - x, y, z},
             {-x, y, z - cut}, {-x, y, cut - z}, {cut - x, y, -z}, {x - cut, y, -z}};
 }
 
@@ -107,8 +108,8 @@ Faces box(const Shape& shape) {
 
 Faces wedge(const Shape& shape) {
     const auto [x, y, z] = shape.size / 2;
-    return solidThrough({{{x, -y, -z}, {x, -y, z}, {-x, -y, z}, {-x, -y, -z}},
-                         {{x, y, -z}, {x, y, -z}, {-x, y, -z}, {-x, y, -z}}});
+    return solidThrough(
+        {{{x, -y, -z}, {x, -y, z}, {-x, -y, z}, {-x, -y, -z}}, {{x, y, -z}, {x, y, -z}, {-x, y, -z}, {-x, y, -z}}});
 }
 
 /// `profile` is (radius, y); `depthRatio` makes the sections ovals.
@@ -240,14 +241,16 @@ Faces ring(const Shape& shape) {
         return Surface::Corner{{0, point.y, point.x}, {along, outward}, outward};
     };
     Faces faces;
-    for (int i = 0; i < sides; ++i) addBothSides(faces, {corner(i, 0), corner(i, 1), corner(i + 1, 1), corner(i + 1, 0)});
+    for (int i = 0; i < sides; ++i)
+        addBothSides(faces, {corner(i, 0), corner(i, 1), corner(i + 1, 1), corner(i + 1, 0)});
     return faces;
 }
 
 Faces quad(const Shape& shape) {
     const double y = shape.size.y / 2, z = shape.size.z / 2;
     Faces faces;
-    addBothSides(faces, {{{0, -y, -z}, {0, 0}, 0}, {{0, y, -z}, {0, 1}, 1}, {{0, y, z}, {1, 1}, 1}, {{0, -y, z}, {1, 0}, 0}});
+    addBothSides(faces,
+                 {{{0, -y, -z}, {0, 0}, 0}, {{0, y, -z}, {0, 1}, 1}, {{0, y, z}, {1, 1}, 1}, {{0, -y, z}, {1, 0}, 0}});
     return faces;
 }
 

@@ -30,7 +30,8 @@ void Trail::draw(DrawList& list) const {
     const std::size_t last = points_.size() - 1;
     const auto inView = [&](std::size_t i) { return list.view().toView(points_[i].position); };
     const auto edgesAt = [&](std::size_t i) {
-        const double age = std::max((Clock::time() - points_[i].time) / lifetime, static_cast<double>(i) / static_cast<double>(last));
+        const double age =
+            std::max((Clock::time() - points_[i].time) / lifetime, static_cast<double>(i) / static_cast<double>(last));
         const Vec3 heading = inView(i > 0 ? i - 1 : 0) - inView(std::min(i + 1, last));
         const double halfWidth = width * std::abs(object().scale().y) * sampleRamp(widths, age, 1.0) / 2;
         const Vec3 aside = Vec3(-heading.y, heading.x, 0).normalized() * halfWidth;

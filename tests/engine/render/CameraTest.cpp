@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/EngineTest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 namespace ember {
@@ -20,7 +19,8 @@ TEST_F(CameraTest, TheSideCameraHasTheLevelRunToTheRight) {
 
 TEST_F(CameraTest, TheUiCameraTurnsPixelsIntoCanvasUnits) {
     Screen::setSize(2520, 1080);
-    const auto camera = build(R"({"components": [{"class": "Camera", "orthographic": true, "orthographicSize": 270}]})");
+    const auto camera =
+        build(R"({"components": [{"class": "Camera", "orthographic": true, "orthographicSize": 270}]})");
     EXPECT_TRUE(nearlyEqual(camera->get<Camera>()->screenToWorldPoint({2520, 0, 7}), {630, -270, 7}));
 }
 

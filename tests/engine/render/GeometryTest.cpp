@@ -1,7 +1,6 @@
-#include "engine/render/Geometry.h"
-
 #include "engine/EngineTest.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Mesh.h"
 
 namespace ember {
@@ -19,7 +18,9 @@ double volumeOf(const Geometry& geometry) {
     constexpr Vec3 anywhere{3, 5, 7};
     double volume = 0;
     for (std::size_t i = 0; i < geometry.solid.size(); i += 3) {
-        const auto corner = [&](std::size_t which) { return geometry.vertices[geometry.solid[i + which]].position - anywhere; };
+        const auto corner = [&](std::size_t which) {
+            return geometry.vertices[geometry.solid[i + which]].position - anywhere;
+        };
         const Vec3 outward = cross(corner(1) - corner(0), corner(2) - corner(0));
         EXPECT_GT(dot(outward, geometry.vertices[geometry.solid[i]].normal), 0);
         volume += dot(corner(0), outward) / 6;
@@ -52,11 +53,13 @@ TEST_F(GeometryTest, SolidsAreClosedAndFaceOutward) {
 }
 
 TEST_F(GeometryTest, MirrorsAndRepeatsArePlacedAboutTheModelsOrigin) {
-    const Geometry& pair = meshOf(R"([{"at": [2, 0, 1], "mirror": true, "repeat": {"count": 2, "step": [0, 3, 0]}}])")->shapes.geometry();
+    const Geometry& pair =
+        meshOf(R"([{"at": [2, 0, 1], "mirror": true, "repeat": {"count": 2, "step": [0, 3, 0]}}])")->shapes.geometry();
     EXPECT_TRUE(nearlyEqual(pair.low, {-2.5, -0.5, 0.5}));
     EXPECT_TRUE(nearlyEqual(pair.high, {2.5, 3.5, 1.5}));
 
-    const Geometry& wheel = meshOf(R"([{"at": [0, 2, 0], "repeat": {"count": 4, "turn": [90, 0, 0]}}])")->shapes.geometry();
+    const Geometry& wheel =
+        meshOf(R"([{"at": [0, 2, 0], "repeat": {"count": 4, "turn": [90, 0, 0]}}])")->shapes.geometry();
     EXPECT_TRUE(nearlyEqual(wheel.low, {-0.5, -2.5, -2.5}));
 }
 
@@ -66,8 +69,9 @@ TEST_F(GeometryTest, CopiesShareOneMesh) {
 }
 
 TEST_F(GeometryTest, UnsoundShapesAreRejectedWhenLoaded) {
-    for (const char* shapes : {R"([{"kind": "Lathe"}])", R"([{"kind": "Extrude", "points": [[0, 0], [1, 1]]}])",
-                               R"([{"kind": "Tube", "radii": [1]}])", R"([{"kind": "Ring"}])", R"("nowhere/nothing")"}) {
+    for (const char* shapes :
+         {R"([{"kind": "Lathe"}])", R"([{"kind": "Extrude", "points": [[0, 0], [1, 1]]}])",
+          R"([{"kind": "Tube", "radii": [1]}])", R"([{"kind": "Ring"}])", R"("nowhere/nothing")"}) {
         EXPECT_ANY_THROW(meshOf(shapes)) << shapes;
     }
 }

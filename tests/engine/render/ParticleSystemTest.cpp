@@ -1,7 +1,6 @@
-#include "engine/render/ParticleSystem.h"
-
 #include "engine/EngineTest.h"
 #include "engine/base/Clock.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace ember {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/render/Scatter.h"
-
 #include <map>
 
 #include "engine/EngineTest.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Scatter.h"
 
 namespace ember {
 namespace {
@@ -24,7 +23,8 @@ protected:
     }
 
     Ref<Scatter> scatter = build(R"({"components": [{"class": "Scatter", "spacing": 2,
-        "models": [[{"size": [0.01, 0.01, 0.01]}]]}]})")->get<Scatter>();
+        "models": [[{"size": [0.01, 0.01, 0.01]}]]}]})")
+                               ->get<Scatter>();
 };
 
 TEST_F(ScatterTest, FillsTheViewAnywhereAndEachCellStaysAsItWas) {
