@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "desktop/android/AndroidStandIn.h"
 #include "desktop/launch/Launch.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -45,12 +46,14 @@ Session::~Session() {
 
 void Session::start() {
     if (engine_) fail("the game is already running");
+    android_ = std::make_shared<AndroidStandIn>(StandInSettings().with(options.android));
     engine_ = std::make_unique<Engine>(EngineOptions{
         .contentFolder = Launch::contentFolder(),
         .seed = options.seed,
         .saveFolder = saveFolder(),
         .presetPrefs = std::exchange(options.prefs, {}),
         .platform = options.platform,
+        .android = android_,
     });
     Screen::setSize(options.width, options.height);
     Levels::open(Launch::firstLevel, options.overrides);
@@ -148,6 +151,11 @@ void Session::shot(const std::string& file) {
 Engine& Session::engine() const {
     if (!engine_) fail("the game has not been started");
     return *engine_;
+}
+
+AndroidStandIn& Session::android() const {
+    if (!android_) fail("the game has not been started");
+    return *android_;
 }
 
 const std::string& Session::saveFolder() {

@@ -123,6 +123,8 @@ public:
     void shot(const std::string& file);
 
     Engine& engine() const;
+    /// Of the latest start. Its settings may be changed while the game runs.
+    AndroidStandIn& android() const;
 
 private:
     void settleInput();
@@ -131,6 +133,7 @@ private:
 
     std::string temporaryFolder_;
     int earlierErrors_ = 0;
+    std::shared_ptr<AndroidStandIn> android_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Offscreen> offscreen_;
 };

@@ -1,0 +1,27 @@
+// The managers of the platform services, for the first scene. The Android side sends its messages to these objects by
+// name. Every address is empty, so nothing leaves the machine until one is filled in.
+local prices = import 'tables/prices.libsonnet';
+
+local manager(name, components) = { name: name, components: components };
+
+[
+  manager('Payment', [
+    {
+      class: 'ReadData',
+      thingItem: [
+        { sdkId: good.sdkId, ItemId: good.itemId, Price: good.price, level: good.level, name: good.name }
+        for good in prices.all
+      ],
+    },
+    { class: 'Payment' },
+    { class: 'DefaultSDKInfImpl' },
+  ]),
+  manager('GameCenter', [
+    { class: 'QuorvelSDKMgr', appId: 100271, ChannelIDs: ['1001', '1002'] },
+    { class: 'QuorvelSDKCallback' },
+  ]),
+  manager('Channels', [{ class: class } for class in ['_360SDKMgr', '_360SDKCallback', 'BaiDuSDKMgr', 'AnZhiSDKMgr']]),
+  manager('Logs', [{ class: 'Logment' }, { class: 'LogPageManager' }, { class: 'StepLoggerManager', serverHost: '' }]),
+  manager('Videos', [{ class: 'VideoPlayManager' }]),
+  manager('UpdateGame', [{ class: 'UpdateGame' }]) { active: false },
+]

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+
+namespace ember {
+
+/// The map of the main chapters.
+class CapterPanel : public Panel {
+public:
+    bool isProgressShow = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+/// Keeps the stack of open pages, tells the payment SDK which is on top, and counts how often each was shown.
+class LogPageManager : public Component {
+public:
+    /// Empty when the scene has none.
+    static Ref<LogPageManager> Instance();
+
+    void onCreate() override;
+    void onApplicationPause(bool isPaused) override;
+
+    void Add(int page);
+    void Remove(int page);
+    /// 0 when no page is open, -1 before any has been.
+    int TopPageId() const { return _curTopPage; }
+    void SetMapId() const;
+
+    void Flush() { SendPageShownLog(); }
+    /// Without a network the counts wait for a later send.
+    void SendPageShownLog();
+
+private:
+    static inline Ref<LogPageManager> instance_;
+
+    void curTopPage(int page);
+
+    int _curTopPage = -1;
+    std::vector<int> pages;
+    /// Page and count since the last send, in the order of first showing.
+    std::vector<std::pair<int, int>> caching;
+};
+
+}  // namespace ember

@@ -1,0 +1,121 @@
+#include "services/payment/Payment.h"
+
+#include "core/state/Data.h"
+#include "engine/base/Console.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemTime.h"
+#include "engine/scene/Registry.h"
+#include "services/SdkClasses.h"
+#include "services/payment/PayPoint.h"
+#include "services/payment/PaymentSDK.h"
+#include "services/payment/ReadData.h"
+
+namespace ember {
+namespace {
+
+std::string askForText(std::string_view method) {
+    const AndroidClass sdk(SdkClasses::payment);
+    return sdk ? sdk.call(method).asString() : std::string();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Payment)
+
+void Payment::onCreate() {
+    self = this;
+    object().keepAcrossLevels();
+    PaymentSDK::getInstance().initPaymentSDK();
+}
+
+void Payment::onStart() {
+    // The SDK expects the question; the player's own music setting decides.
+    PaymentSDK::getInstance().isMusic();
+}
+
+void Payment::SetBuy(int payPoint, Action succeedAction) {
+    Data::self->isGiftAlreadyBuy = true;
+    if (isPaying) return;
+    if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), {});
+
+    payPointI = payPoint;
+    succeedAction();
+    countPurchase(payPoint);
+}
+
+void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction) {
+    if (isPaying) return;
+    if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), std::move(loseAction));
+    succeedAction();
+}
+
+void Payment::charge(int payPoint, Action succeedAction, Action loseAction) {
+    payPointI = payPoint;
+    paySucceedAction = std::move(succeedAction);
+    payLoseAction = std::move(loseAction);
+    isPaying = isUndelivered_ = true;
+    const bool isAsked = guarded("Payment::SetBuy", [&] { PaymentSDK::getInstance().doCharge(payPoint); });
+    if (!isAsked) handleResult(PaymentResultCode::CHARGE_FAILED);
+}
+
+void Payment::handleResult(const std::string& result) {
+    if (!isUndelivered_) return;
+    // Also for a late answer: a request made from inside an action is dropped.
+    isPaying = true;
+    const Action loseAction = std::exchange(payLoseAction, {});
+    if (result == PaymentResultCode::CHARGE_SUCCESS) {
+        guarded("Payment::handleResult", [this] { deliver(); });
+    } else if (loseAction) {
+        guarded("Payment::handleResult", loseAction);
+    }
+    isPaying = false;
+}
+
+void Payment::deliver() {
+    isUndelivered_ = false;
+    recordSpend();
+    std::exchange(paySucceedAction, {})();
+    countPurchase(payPointI);
+}
+
+void Payment::recordSpend() const {
+    Data& data = *Data::self;
+    const int today = SystemTime::now().dayOfYear();
+    if (std::exchange(data.saveLastPayDayOfYear, today) != today) data.saveDayPayRmbNum = 0;
+
+    const int wholeYuan = toInt(GetRmb(payPointI));
+    data.saveDayPayRmbNum = saturatingAdd(data.saveDayPayRmbNum, wholeYuan);
+    data.saveAllPayRmbNum = saturatingAdd(data.saveAllPayRmbNum, wholeYuan);
+}
+
+void Payment::countPurchase(int payPoint) const {
+    if (payPoint != PayPoint::lowPriceGift) Data::self->savePayNum = saturatingAdd(Data::self->savePayNum, 1);
+}
+
+float Payment::GetRmb(int payPoint) const {
+    return ReadData::self->DicData.contains(payPoint) ? ReadData::self->row(payPoint).Price : 0;
+}
+
+void Payment::ExitGame() const {
+    Data::self->SetSaveData();
+    Data::self->SetLoadData();
+    PaymentSDK::getInstance().exitGame();
+}
+
+std::string Payment::GetAbout() const {
+    return askForText("getaboutstr");
+}
+
+std::string Payment::GetHelp() const {
+    return askForText("gethelpstr");
+}
+
+bool Payment::GetIsMoreGame() const {
+    return PaymentSDK::getInstance().haveMoreGame();
+}
+
+void Payment::SetMoreGame() const {
+    if (GetIsMoreGame()) PaymentSDK::getInstance().startMoreGame();
+}
+
+}  // namespace ember

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+/// Every purchase with real money goes through here, one at a time. The caller's success action grants the goods and
+/// saves. Off Android a purchase succeeds at once.
+class Payment : public Component {
+public:
+    static inline Ref<Payment> self;
+
+    /// A request waits for its answer, with no time-out. Further requests are dropped meanwhile.
+    bool isPaying = false;
+    int payPointI = 0;
+
+    void onCreate() override;
+    void onStart() override;
+
+    /// Also notes that the player has asked for a purchase, whatever comes of it.
+    void SetBuy(int payPoint, Action succeedAction);
+    /// Each action runs at most once. A success that comes late, after a failure, still runs `succeedAction`.
+    void SetBuy(int payPoint, Action succeedAction, Action loseAction);
+
+    void handleResult(const std::string& result);
+    SCENE_MESSAGES(handleResult)
+
+    /// The price in yuan; 0 for an unknown pay point.
+    float GetRmb(int payPoint) const;
+
+    void ExitGame() const;
+    std::string GetAbout() const;
+    std::string GetHelp() const;
+    bool GetIsMoreGame() const;
+    void SetMoreGame() const;
+
+private:
+    void charge(int payPoint, Action succeedAction, Action loseAction);
+    void deliver();
+    void recordSpend() const;
+    void countPurchase(int payPoint) const;
+
+    Action paySucceedAction, payLoseAction;
+    /// The last request has not succeeded yet.
+    bool isUndelivered_ = false;
+};
+
+}  // namespace ember
