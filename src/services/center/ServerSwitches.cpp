@@ -44,7 +44,7 @@ void QuorvelSDKCallback::getPacksListBack(const std::string& text) {
 
         if (const std::string value = valueOf("DoubleGiftBox").value_or(""); !value.empty()) ui.DoubleGiftStr = value;
         if (const std::string value = valueOf("DeadGiftBox").value_or(""); !value.empty()) {
-            DeadGiftBoxDataManager::Instances()->GetArgs(value);
+            DeadGiftBoxDataManager::GetArgs(value);
         }
         if (const std::string value = valueOf("SpecialGiftBox").value_or(""); !value.empty()) addGiftBoxes(value);
     });
