@@ -33,7 +33,7 @@ public:
         int sweepDiamond = 0;
         int needPowerNum = 0;  // the recommended fighting power
         Table<WinGain> winGains;
-        Table<float> missionWithHpMultiples = Table<float>(3);  // the share of hp left that earns each star
+        Table<float> missionWithHpMultiples = Table<float>(3);  // percent of hp for three stars, two and one
         SCENE_FIELDS(sceneName, enemyLevelI, isBoss, needCoin, sweepDiamond, needPowerNum, winGains,
                      missionWithHpMultiples)
     };
@@ -69,7 +69,8 @@ public:
 
 private:
     Running startLoad(Sequence load);
-    void selectMainChapter(int chapterI);
+    void selectChapter(int chapterI);
+    Running loadMainChapter(int chapterI, bool isBundleNeeded);
     Sequence loadLevel(std::string level, bool isBundleNeeded);
     Sequence loadStage(int progress, bool isRestart, int hp);
     Sequence showHudAfter(Running load, int loadNumber, Action onEntered);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "core/ui/Panel.h"
 
 namespace ember {
@@ -34,7 +32,7 @@ public:
     SCENE_FIELDS(achiveItems, waitTime)
 
     /// Opens the popup with these items, and closes it after `waitTime`.
-    void showRewards(std::initializer_list<AchiveItemPro> items);
+    void showRewards(const Table<AchiveItemPro>& items);
     void SetShowAndAddAchieve(achieveType acType, int achNum, int id = 0);
     /// Closes the popup `waitTime` real seconds from now.
     void SetHideAchieve();

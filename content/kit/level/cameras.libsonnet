@@ -1,0 +1,53 @@
+// The two camera rigs. Both see 8.4 units of the lane from top to bottom, so that a hero fills a quarter of it.
+local distance = 14;
+local lens = { class: 'Camera', fieldOfView: 33.4 };
+local facingTheLane = [0, -90, 0];
+
+// Veils the scene and draws the fight over it.
+local skillCamera = {
+  name: 'SkillCamera',
+  active: false,
+  components: [lens { depth: 1, clear: 'Color', background: '#05060FC0', cullingMask: ['Player', 'Enemy', 'Pet', 'Bullet', 'Effect'] }],
+};
+
+{
+  // Follows a hero whose feet are between the two heights, and frames the fights in `rooms`.
+  side(lowest, highest, rooms=[]):: {
+    name: 'SideCamera',
+    tag: 'MainCamera',
+    position: [distance, 2.6, 3.5],
+    rotation: facingTheLane,
+    components: [lens, {
+      class: 'CameraMove',
+      deepth: distance,
+      heigh: 2.6,
+      wide: 3.5,
+      minH: lowest,
+      maxH: highest,
+      rooms: rooms,
+      attckDeepth: 1.1,
+      nearScale: 0.7,
+      wideScale: 0.3,
+      duration: 0.3,
+      skillCamera: 'SkillCamera',
+    }],
+    children: [skillCamera],
+  },
+
+  follow():: {
+    name: 'FollowRig',
+    components: [{
+      class: 'CameraMgr',
+      cameraParentTF: 'Mount',
+      mainCameraTF: 'Lens',
+      skillCameraTF: 'SkillCamera',
+      attachV3: [distance, 2.6, 5],
+      maxFollowLimitY: 6,
+      cameraMove: 8,
+    }],
+    children: [{
+      name: 'Mount',
+      children: [{ name: 'Lens', tag: 'MainCamera', rotation: facingTheLane, components: [lens], children: [skillCamera] }],
+    }],
+  },
+}

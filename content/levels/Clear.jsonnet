@@ -1,0 +1,2 @@
+// The empty level behind the menus. Loading it removes whatever a run has left.
+[]

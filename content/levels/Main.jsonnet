@@ -1,0 +1,116 @@
+// The first scene: the managers, the pools and every screen. All of it outlives the level loads.
+local services = import 'kit/services.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+local chapters = import 'tables/chapters.libsonnet';
+local fighters = import 'tables/fighters.libsonnet';
+local story = import 'tables/story.libsonnet';
+local upgrades = import 'tables/upgrades.libsonnet';
+
+// A file of screens/, and the fields of UiMgr that refer to objects in it.
+local screen(file, fields={}) = { object: { include: 'screens/' + file }, fields: fields };
+
+local pool(name, targets) = { name: name, components: [{ class: 'Pool', preSpawnDelaytime: 0.5, targets: targets }] };
+local damageNumbers = ui.screen('UiPool', pool('UiPool', []).components) { active: true };
+
+// From the back to the front.
+local screens = [
+  { object: damageNumbers, fields: {} },
+
+  // The battle.
+
+  // Its results.
+
+  // The title, the heroes and the maps.
+
+  // Upgrades, wings and pets.
+
+  // The store and its offers.
+
+  // Notices of the services.
+  screen('age', { agePanel: '/AgePanel' }),
+
+  // Popups that any screen may open.
+  screen('confirm', { tipMessage: '/TipMessage' }),
+  screen('rewards', { achievePanel: '/Rewards' }),
+  screen('tip', { tipPanel: '/Tip' }),
+
+  // The tutorial.
+
+  // Over everything.
+  screen('loading', { loadPanel: '/Loading' }),
+];
+
+local data = {
+  class: 'Data',
+  bgAS: 'Music',
+  effectAS: 'Effects',
+  speakAS: 'Voice',
+  uiPool: '/UiPool',
+  normalWings: upgrades.normalWings,
+  cameraMgr: '@cameras/follow',
+
+  // Heroes, pets and pickups.
+
+  // The endless ranking and the offers.
+
+  // The store channel and the content download.
+  channelType: 'General',
+  updateGame: '/UpdateGame',
+};
+
+local uiMgr = {
+  class: 'UiMgr',
+  UICamera: 'UICamera',
+  PlayerProperty: upgrades.PlayerProperty,
+  weaponUpCost: upgrades.weaponUpCost,
+  wingUpCost: upgrades.wingUpCost,
+  upPetCost: upgrades.upPetCost,
+  petSkills: [pet.skill.name + '：' + pet.skill.description + '\n' + pet.passive.name + '：' + pet.passive.description for pet in fighters.pets],
+  PlayerDialogues: story.dialogues,
+
+  // Models for the menus.
+
+  YellowNumSprites: ui.digitSprites('yellow'),
+  RedNumSprites: ui.digitSprites('red'),
+  WhiteNumSprites: ui.digitSprites('white'),
+  GreenNumSprites: ui.digitSprites('green'),
+
+  uiBgAudioClip: 'music/menu',
+  gameBgAudioClip: 'music/battle',
+  uiBtnAudioClip: ['ui/click', 'ui/select', 'ui/confirm'],
+  uiBackBtnAudioClip: 'ui/back',
+  upGradeAudioClip: 'ui/upgrade',
+  gameWinAudioClip: 'ui/win',
+  petAudioClip: ['pet/fox', 'pet/tortoise', 'pet/sparrow', 'pet/marten', 'pet/carp'],
+};
+
+local speaker(name, fields={}) = { name: name, components: [{ class: 'AudioSource' } + fields] };
+
+[
+  // First, since everything else reads the game state as it is created.
+  {
+    name: 'Game',
+    components: [
+      data,
+      { class: 'TimeMgr' },
+      { class: 'ChapterMgr', mainChapters: chapters },
+    ],
+    children: [
+      speaker('Music', { clip: uiMgr.uiBgAudioClip, loop: true, playOnEnable: true }),
+      speaker('Effects'),
+      speaker('Voice'),
+    ],
+  },
+  pool('ObjectPool', []),
+
+  {
+    name: 'UiMgr',
+    components: [
+      std.foldl(function(all, entry) all + entry.fields, screens, uiMgr),
+      { class: 'QZ.UIDepth.UIDepthMgr' },
+    ],
+    children: [
+      { name: 'UICamera', components: [{ class: 'Camera', orthographic: true, orthographicSize: 270, cullingMask: [] }] },
+    ] + [entry.object for entry in screens],
+  },
+] + services

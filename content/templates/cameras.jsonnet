@@ -1,0 +1,3 @@
+local cameras = import 'kit/level/cameras.libsonnet';
+
+{ follow: cameras.follow() }

@@ -1,0 +1,65 @@
+#include "core/camera/CameraMgr.h"
+
+#include "battle/hero/Player.h"
+#include "core/state/Data.h"
+#include "core/time/TimeMgr.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Registry.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec3 coinChapterOffset{0, 0, -1};
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraMgr)
+
+CameraMgr& CameraMgr::showOrCreate() {
+    if (!self || self->object().isDestroyed()) copyOf(Data::self->cameraMgr);
+    self->show();
+    return *self;
+}
+
+void CameraMgr::onAfterFrame() {
+    if (!followTargetTF) return;
+    if (curChangeAttachV3Duration_ < changeAttachV3Duration_) {
+        curChangeAttachV3Duration_ += TimeMgr::deltaTime();
+        attachV3 = lerp(fromAttachV3_, toAttachV3_, curChangeAttachV3Duration_ / changeAttachV3Duration_);
+    }
+    Vec3 goal = followTargetTF->position() + attachV3;
+    if (Data::self->isCoinGain) goal += coinChapterOffset;
+    if (isSmallJump(goal.y - position().y)) goal.y = position().y;
+    object().setPosition(lerp(position(), goal, cameraMove * TimeMgr::deltaTime()));
+}
+
+bool CameraMgr::isSmallJump(double rise) const {
+    const Ref<Player> hero = Player::self;
+    if (!hero || followTargetTF != &hero->object()) return false;
+    return rise > 0 && rise <= maxFollowLimitY && !hero->curIsDisControl && !hero->curIsCollideGround;
+}
+
+void CameraMgr::SetLookPosition(const Vec3& point, double duration, bool isIgnoreTimescale) {
+    Tween::killAll(object());
+    if (duration <= 0) return object().setPosition(point + attachV3);
+    Tween::move(object(), point + attachV3, duration).ease(Ease::Linear).unscaled(isIgnoreTimescale);
+}
+
+void CameraMgr::cutTo(Ref<Object> targetTF) {
+    SetFollowTarget(targetTF);
+    SetLookPosition(targetTF->position());
+}
+
+void CameraMgr::SetAttachV3(const Vec3& offset, double duration) {
+    fromAttachV3_ = attachV3;
+    toAttachV3_ = offset;
+    curChangeAttachV3Duration_ = 0;
+    changeAttachV3Duration_ = duration;
+    if (duration <= 0) attachV3 = offset;
+}
+
+void CameraMgr::SetShowSkillCamera(bool isShow) {
+    skillCameraTF->setActive(isShow);
+}
+
+}  // namespace ember

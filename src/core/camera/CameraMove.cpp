@@ -1,0 +1,149 @@
+#include "core/camera/CameraMove.h"
+
+#include "battle/hero/Player.h"
+#include "core/camera/romArea.h"
+#include "core/state/Data.h"
+#include "core/time/TimeScaleTool.h"
+#include "engine/base/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registry.h"
+
+namespace ember {
+namespace {
+
+// Factors on the damping speed.
+constexpr double onWall = 1.5, carried = 10, falling = 8, centring = 0.08, zooming = 4;
+
+// A room's ends, in which the camera stops leading the hero.
+constexpr double entryMargin = 3, exitMargin = 4;
+constexpr double entryFocus = 4;  // where it looks while it closes in, from the room's start
+constexpr double settledDepth = 0.5, exitEdge = 1;
+
+/// The zoom's slow motion bypasses the counted pause, but must not lift one.
+void setTimeScaleUnlessPaused(double scale) {
+    if (!TimeScaleTool::GetCurIsPause()) Clock::setTimeScale(scale);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(romArea)
+REGISTER_COMPONENT(CameraMove)
+
+void CameraMove::onCreate() {
+    self = this;
+    thisCamera = get<Camera>();
+}
+
+void CameraMove::onStart() {
+    savedeepth = deepth;
+    savewide = wide;
+}
+
+void CameraMove::onAfterFrame() {
+    if (!Data::self || !findTarget()) return;
+    if (slerp_) thisCamera->fieldOfView = lerp(thisCamera->fieldOfView, targetView_, Clock::deltaTime() / duration);
+
+    const double damping = Clock::deltaTime() * cameraDampSpeed;
+    if (Data::self->curGameMode == GameMode::RunAttack) {
+        frameRoom(Player::self->position().z, damping);
+    } else if (!boolnear) {
+        wide = savewide;
+        deepth = savedeepth;
+    }
+    follow(*Player::self, damping);
+}
+
+bool CameraMove::findTarget() {
+    // Only the pure-attack chain replaces its hero without a new level.
+    if (Data::self->curChapterMode == ChapterMode::InfiniteFight) isFindTarget = false;
+    if (!Player::self) return false;
+    if (lookTarget) return true;
+    if (std::exchange(isFindTarget, true)) return false;
+    lookTarget = Player::self->object();
+    SetMoveToLookTarget();
+    return true;
+}
+
+Vec3 CameraMove::desiredPosition() const {
+    return lookTarget->position() + Vec3{deepth, heigh, wide};
+}
+
+void CameraMove::frameRoom(double heroZ, double damping) {
+    for (const Ref<romArea>& room : rooms) {
+        const double startZ = room->start->position().z, endZ = room->end->position().z;
+        if (heroZ <= startZ || heroZ >= endZ) continue;
+
+        const double roomDepth = attckDeepth * savedeepth;
+        deepth = lerp(deepth, roomDepth, damping);
+        if (heroZ > startZ + entryMargin && heroZ + exitMargin < endZ) {
+            wide = lerp(wide, 0, damping * centring);
+        } else if (std::abs(deepth - roomDepth) > settledDepth && heroZ + exitEdge < endZ) {
+            wide = lerp(wide, startZ - heroZ + entryFocus, damping);
+        } else {
+            wide = position().z - heroZ;
+        }
+        return;
+    }
+}
+
+void CameraMove::follow(const Player& hero, double damping) {
+    const Vec3 goal = desiredPosition();
+    Vec3 at = position();
+    if (hero.curIsCollideGround || hero.curIsCollideWall) {
+        if (!boolnear) at.z = goal.z;
+        return object().setPosition(lerp(at, goal, hero.curIsCollideGround ? damping : damping * onWall));
+    }
+
+    if (hero.curIsOnRope || hero.curIsDisControl) at = lerp(at, goal, damping * carried);
+    if (const double height = lookTarget->position().y; height >= minH && height <= maxH) {
+        // It does not rise with a jump, but hurries after a fall.
+        at = at.y <= goal.y ? goal.withY(at.y) : lerp(at.withZ(goal.z), goal, damping * falling);
+    }
+    object().setPosition(at);
+}
+
+void CameraMove::cameraNear() {
+    // A second zoom would save the first one's closeness as the normal distance.
+    if (!boolnear) run(zoomNear());
+}
+
+Sequence CameraMove::zoomNear() {
+    boolnear = true;
+    cameraDampSpeed *= zooming;
+    savedeepth = std::exchange(deepth, deepth * nearScale);
+    savewide = std::exchange(wide, wide * wideScale);
+    setTimeScaleUnlessPaused(timescale);
+    co_await seconds(duration);
+
+    setTimeScaleUnlessPaused(1);
+    deepth = savedeepth;
+    wide = savewide;
+    co_await seconds(duration);
+
+    boolnear = false;
+    cameraDampSpeed /= zooming;
+}
+
+void CameraMove::skillCameraOpen(bool isOpen) {
+    skillCamera->setActive(isOpen);
+}
+
+void CameraMove::skillCameraOpen(bool isOpen, int view) {
+    skillCameraOpen(isOpen);
+    skillCamera->get<Camera>()->fieldOfView = view;
+}
+
+void CameraMove::setCameraView(int a) {
+    thisCamera->fieldOfView = a;
+}
+
+void CameraMove::setCmaeraViewSlerp(int end, double /*duration*/) {
+    slerp_ = true;
+    targetView_ = end;
+}
+
+void CameraMove::SetMoveToLookTarget() {
+    if (lookTarget) object().setPosition(desiredPosition());
+}
+
+}  // namespace ember

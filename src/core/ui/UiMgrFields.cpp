@@ -1,0 +1,50 @@
+#include "battle/hud/GamePanel.h"
+#include "battle/tutorial/TeachPanel.h"
+#include "core/run/LoadPanel.h"
+#include "core/ui/AchievePanel.h"
+#include "core/ui/TipMessage.h"
+#include "core/ui/TipPanel.h"
+#include "core/ui/UiMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registry.h"
+#include "menus/chapters/CapterPanel.h"
+#include "menus/heroes/SelectRolePanel.h"
+#include "menus/pets/PetPanel.h"
+#include "menus/title/StartPanel.h"
+#include "menus/upgrades/WeaponUpPanel.h"
+#include "menus/wings/WingUpPanel.h"
+#include "services/interface/AgePanel.h"
+#include "store/shop/ShopPanel.h"
+
+#define LIST(...) visit(#__VA_ARGS__, __VA_ARGS__)
+
+namespace ember {
+
+REGISTER_COMPONENT(UiMgr)
+
+void UiMgr::listFields(FieldTable& visit) {
+    LIST(PlayerProperty, weaponUpCost, wingUpCost, upPetCost, PlayerDialogues, petSkills, isShowSecondMoney);
+    LIST(UICamera, YellowNumSprites, RedNumSprites, WhiteNumSprites, GreenNumSprites);
+    LIST(RolesPre, WeaponsPre, WingsPre, petPrefs);
+    LIST(uiBgAudioClip, gameBgAudioClip, uiBackBtnAudioClip, upGradeAudioClip, gameWinAudioClip);
+    LIST(uiBtnAudioClip, petAudioClip);
+
+    // Shared screens.
+    LIST(loadPanel, achievePanel, tipMessage, tipPanel, agePanel);
+
+    // Battle.
+    LIST(gamePanel, teachPanel, GameWinPanelTF, DeadPanelTF);
+
+    // Title and chapters.
+    LIST(startPanel, capterPanel, attackEndlessPanelObj);
+
+    // Heroes, weapons, wings and pets.
+    LIST(selectRolePanel, WeaponUpPanelTF, wingUpPanel, PetPanelTF);
+
+    // The store.
+    LIST(shopPanel);
+
+    // Offers.
+}
+
+}  // namespace ember

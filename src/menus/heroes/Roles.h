@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+/// The carousel of heroes.
+class Roles : public Component {
+public:
+    void SetRandomRole() {}
+};
+
+}  // namespace ember

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ui/Panel.h"
+
+namespace ember {
+
+class Roles;
+
+/// Hero selection.
+class SelectRolePanel : public Panel {
+public:
+    Ref<Roles> roles;
+    Ref<Object> vipPanel;
+    Table<int> PlayerItemId;
+};
+
+}  // namespace ember

@@ -1,0 +1,8 @@
+// Lets the game start while these panels have no sources yet. Goes when they have.
+extern "C" {
+[[gnu::weak]] void* _ZTIN5ember11CoinDiamondE[3];
+[[gnu::weak]] void* _ZTIN5ember9GiftPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember4PackE[3];
+[[gnu::weak]] void* _ZTIN5ember10SecondSureE[3];
+[[gnu::weak]] void* _ZTIN5ember9ShopPanelE[3];
+}
