@@ -112,7 +112,9 @@ void send(Call& call) {
 
 void shot(Call& call) {
     if (call.words.isEmpty()) fail("to which file?");
-    call.game.shot(call.words.rest());
+    const FrameCost cost = call.game.shot(call.words.rest());
+    call.answer.set("drawCalls", cost.drawCalls);
+    call.answer.set("triangles", cost.triangles);
 }
 
 const Command commands[] = {

@@ -143,9 +143,9 @@ int Session::errors() const {
     return earlierErrors_ + (engine_ ? Console::failureCount() : 0);
 }
 
-void Session::shot(const std::string& file) {
+FrameCost Session::shot(const std::string& file) {
     if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
-    offscreen_->screenshot(file);
+    return offscreen_->screenshot(file);
 }
 
 Engine& Session::engine() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/render/FrameCost.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Levels.h"
@@ -120,7 +121,7 @@ public:
     /// Callbacks that have failed, in earlier games of this session too.
     int errors() const;
     /// Draws the current step to a PNG.
-    void shot(const std::string& file);
+    FrameCost shot(const std::string& file);
 
     Engine& engine() const;
     /// Of the latest start. Its settings may be changed while the game runs.

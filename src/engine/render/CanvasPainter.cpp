@@ -52,7 +52,7 @@ public:
         glDeleteVertexArrays(1, &vertexArray_);
     }
 
-    void draw(const Canvas& canvas, Textures& textures) {
+    FrameCost draw(const Canvas& canvas, Textures& textures) {
         widgets_.clear();
         canvas.collect(widgets_);
         glActiveTexture(GL_TEXTURE0);
@@ -71,6 +71,7 @@ public:
             glBindTexture(GL_TEXTURE_2D, run.texture);
             glDrawArrays(GL_TRIANGLES, run.first, run.count);
         }
+        return {static_cast<int>(mesh_.runs.size()), static_cast<int>(mesh_.vertices.size() / 3)};
     }
 
 private:
@@ -89,8 +90,8 @@ private:
 CanvasPainter::CanvasPainter(Textures& textures) : textures_(textures), batch_(std::make_unique<Batch>()) {}
 CanvasPainter::~CanvasPainter() = default;
 
-void CanvasPainter::draw(const Canvas& canvas) {
-    batch_->draw(canvas, textures_);
+FrameCost CanvasPainter::draw(const Canvas& canvas) {
+    return batch_->draw(canvas, textures_);
 }
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/FrameCost.h"
+
 namespace ember {
 
 class Canvas;
@@ -14,7 +16,7 @@ public:
     ~CanvasPainter();
 
     /// Sets all the GL state that it needs, and leaves blending on and the depth test and culling off.
-    void draw(const Canvas& canvas);
+    FrameCost draw(const Canvas& canvas);
 
 private:
     class Batch;

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-namespace ember {
+#include "engine/render/FrameCost.h"
 
-struct FrameCost {
-    int drawCalls = 0;
-    int triangles = 0;
-};
+namespace ember {
 
 /// Draws whole frames: the cameras, then the canvases with their models. An OpenGL ES 3 context must be current for as
 /// long as it lives.

@@ -13,7 +13,7 @@ namespace {
 
 // A backdrop is laid out for a camera this far above its root. It lags by a share of any further height, within limits
 // that keep its floor below the lane and its tops in view.
-constexpr double usualEyeHeight = 3.5;
+constexpr double usualEyeHeight = 2.6;
 constexpr double lagShare = 0.3;
 constexpr double mostLagBelow = 5, mostLagAbove = 1.2;
 
