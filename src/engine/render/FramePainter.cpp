@@ -63,12 +63,13 @@ struct FramePainter::Parts {
         onCanvas.clear();
         for (const Renderer* renderer : Renderer::all()) {
             if (renderer->object().getInParents<Canvas>()) {
-                onCanvas.push_back(renderer);
+                const auto after =
+                    std::ranges::upper_bound(onCanvas, renderer->sortingOrder, {}, &Material::sortingOrder);
+                onCanvas.insert(after, renderer);
             } else {
                 inWorld.push_back({renderer, drawnLayerOf(renderer->object())});
             }
         }
-        std::ranges::stable_sort(onCanvas, {}, [](const Renderer* renderer) { return renderer->sortingOrder; });
     }
 
     void drawCamera(const Camera& camera) {
