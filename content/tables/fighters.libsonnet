@@ -5,8 +5,8 @@ local weaponLine(names, might, critRate) = [
   {
     name: names[i],
     maxLevel: 5,
-    attackBase: std.round([42, 98, 174, 278, 418][i] * might),
-    attackAddWithLevel: std.round([8, 12, 16, 22, 32][i] * might),
+    attackBase: std.floor([42, 98, 174, 278, 418][i] * might + 0.5),
+    attackAddWithLevel: std.floor([8, 12, 16, 22, 32][i] * might + 0.5),
     critRateBase: critRate + 0.03 * i,
     critRateAddWithLevel: 0.005,
   }

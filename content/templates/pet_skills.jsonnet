@@ -1,0 +1,2 @@
+// What the pets' skills spawn.
+(import 'kit/battle/pets.libsonnet').templates
