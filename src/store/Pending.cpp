@@ -5,4 +5,7 @@ extern "C" {
 [[gnu::weak]] void* _ZTIN5ember4PackE[3];
 [[gnu::weak]] void* _ZTIN5ember10SecondSureE[3];
 [[gnu::weak]] void* _ZTIN5ember9ShopPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember8PetPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember11WingUpPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember13WeaponUpPanelE[3];
 }

@@ -7,8 +7,21 @@ namespace ember {
 /// The weapon upgrade screen.
 class WeaponUpPanel : public Panel {
 public:
+    Table<int> weaponItemId;  // by hero, for the death record
     Ref<Object> vipPanel;
-    Table<int> weaponItemId;
+    SCENE_FIELDS(weaponItemId, vipPanel)
+
+    void showWeaponPanelNormal() { show(); }
+    void showWeaponPanelFromStrong(int curPlayerI);
+
+    void Back();
+    void goGift();
+    void BtnOfFree();
+    SCENE_HANDLERS(Back, goGift, BtnOfFree)
+
+private:
+    void onOpen() override;
+    void onClose() override;
 };
 
 }  // namespace ember
