@@ -1,4 +1,5 @@
 // The first scene: the managers, the pools and every screen. All of it outlives the level loads.
+local fighterPools = import 'kit/battle/pooled.libsonnet';
 local services = import 'kit/services.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local chapters = import 'tables/chapters.libsonnet';
@@ -10,7 +11,7 @@ local upgrades = import 'tables/upgrades.libsonnet';
 local screen(file, fields={}) = { object: { include: 'screens/' + file }, fields: fields };
 
 local pool(name, targets) = { name: name, components: [{ class: 'Pool', preSpawnDelaytime: 0.5, targets: targets }] };
-local damageNumbers = ui.screen('UiPool', pool('UiPool', []).components) { active: true };
+local damageNumbers = ui.screen('UiPool', pool('UiPool', fighterPools.ui).components) { active: true };
 
 // From the back to the front.
 local screens = [
@@ -50,6 +51,13 @@ local data = {
   cameraMgr: '@cameras/follow',
 
   // Heroes, pets and pickups.
+  players: ['@heroes/hero' + i for i in std.range(0, std.length(fighters.heroes) - 1)],
+  pets: ['@pets/pet' + i for i in std.range(0, std.length(fighters.pets) - 1)],
+  silverCoinObj: '@pickups/silverCoin',
+  goldCoinObj: '@pickups/goldCoin',
+  diamondObj: '@pickups/diamond',
+  uiHurtNumObj: '@numbers/hurt',
+  uiCritHurtNumObj: '@numbers/crit',
 
   // The endless ranking and the offers.
 
@@ -101,7 +109,7 @@ local speaker(name, fields={}) = { name: name, components: [{ class: 'AudioSourc
       speaker('Voice'),
     ],
   },
-  pool('ObjectPool', []),
+  pool('ObjectPool', fighterPools.world),
 
   {
     name: 'UiMgr',
