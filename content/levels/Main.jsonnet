@@ -18,12 +18,18 @@ local screens = [
   { object: damageNumbers, fields: {} },
 
   // The battle.
+  screen('hud', { gamePanel: '/Hud' }),
 
   // Its results.
+  screen('death', { DeadPanelTF: '/Death' }),
+  screen('victory', { GameWinPanelTF: '/Victory', winPanel: '/Victory' }),
 
   // The title, the heroes and the maps.
 
   // Upgrades, wings and pets.
+
+  // The tutorial.
+  screen('tutorial', { teachPanel: '/Tutorial' }),
 
   // The store and its offers.
 
@@ -34,8 +40,6 @@ local screens = [
   screen('confirm', { tipMessage: '/TipMessage' }),
   screen('rewards', { achievePanel: '/Rewards' }),
   screen('tip', { tipPanel: '/Tip' }),
-
-  // The tutorial.
 
   // Over everything.
   screen('loading', { loadPanel: '/Loading' }),

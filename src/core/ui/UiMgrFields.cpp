@@ -1,4 +1,5 @@
 #include "battle/hud/GamePanel.h"
+#include "battle/results/WinPanel.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "core/run/LoadPanel.h"
 #include "core/ui/AchievePanel.h"
@@ -33,7 +34,7 @@ void UiMgr::listFields(FieldTable& visit) {
     LIST(loadPanel, achievePanel, tipMessage, tipPanel, agePanel);
 
     // Battle.
-    LIST(gamePanel, teachPanel, GameWinPanelTF, DeadPanelTF);
+    LIST(gamePanel, teachPanel, GameWinPanelTF, winPanel, DeadPanelTF);
 
     // Title and chapters.
     LIST(startPanel, capterPanel, attackEndlessPanelObj);

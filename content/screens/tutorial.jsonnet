@@ -1,0 +1,48 @@
+// The tutorial overlay and its stages. A stage's own control advances it, so each lifts the one that does.
+local ui = import 'kit/ui.libsonnet';
+
+local stage(control, text, place='Top', isPause=false) = {
+  _teachMoves: [{ TeachTF: control, TargetTopTF: 'Mask' }],
+  ExplainString: text,
+  _explainEnum: place,
+  isPause: isPause,
+};
+local lesson(button, text) = stage('/Hud/' + button, text, isPause=true);
+local stress(text) = '<color=%s>%s</color>' % [ui.gold, text];
+
+ui.screen('Tutorial', [{
+  class: 'TeachPanel',
+  gameTeachStages: [
+    lesson('RunAttack', '前面有东西挡路！点击' + stress('攻击') + '，把它劈开。'),
+    lesson('RunJump', '小心脚下！点击' + stress('跳跃') + '，越过去。'),
+    stage('/Hud/RunJump', '在空中再点一次，就是' + stress('二段跳') + '！'),
+  ],
+  skill0TeachStages: [lesson('Skill0', '你学会了' + stress('技能') + '！点击它，横扫面前的敌人。')],
+  skill1TeachStages: [lesson('Skill1', '又一个' + stress('新技能') + '！释放技能时不会受伤。')],
+  petTeachStages: [lesson('PetSkill', '灵兽也想出一份力，点击释放' + stress('宠物技能') + '！')],
+
+  maskBgTF: 'Mask',
+  explainTF: 'Explain',
+  explainText: 'Explain/Words',
+  HandParentRTF: 'Pointer',
+  HandRTF: 'Hand',
+  handDoScale: 'Hand',
+  handDoMoveRect: 'Hand',
+}], [
+  ui.dimmer('Mask') { color: '#05070F80' },
+  ui.image('Explain', 'ui/panel', [560, 76], [
+    ui.icon('Guide', 'portraits/guide', 92) { anchor: 'left', at: [48, 12] },
+    ui.label('Words', '', 20) { anchor: 'left', align: 'Left', at: [104, 0], size: [440, 56] },
+  ]) { components+: [{ class: 'PopIn' }] },
+  ui.box('Pointer', [0, 0], [
+    ui.image('Ripple', 'ui/ring', [84, 84]) { color: ui.paleGold, components+: [ui.pulse(1.35, 0.45)] },
+    // The fingertip rests on the middle of the control.
+    ui.box('Hand', [0, 0], [ui.icon('Picture', 'icons/hand', 72) { at: [-10, 16] }]) {
+      at: [20, -53],
+      components+: [
+        { class: 'DoScale', ScaleV3: [1.18, 1.18, 1], Time: 0.45, IsLoop: true, _LoopType: 'Yoyo', isUnscaled: true },
+        { class: 'DoMoveRect', enabled: false, GoalV3: [180, -53, 0], Time: 0.9, IsLoop: true, isUnscaled: true },
+      ],
+    },
+  ]),
+])

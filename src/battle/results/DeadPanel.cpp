@@ -1,0 +1,104 @@
+#include "battle/results/DeadPanel.h"
+
+#include "battle/hero/Player.h"
+#include "battle/hud/BattleLog.h"
+#include "battle/hud/GamePanel.h"
+#include "core/run/RunExit.h"
+#include "core/state/Data.h"
+#include "core/ui/UiMgr.h"
+#include "core/ui/UiSound.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "menus/upgrades/WeaponUpPanel.h"
+#include "services/logs/Logment.h"
+#include "services/payment/PayPoint.h"
+#include "services/payment/Payment.h"
+#include "services/sdk/Interstitial.h"
+#include "store/gifts/DoubleGiftBoxManager.h"
+#include "store/purchase/ChannelPrice.h"
+#include "store/offers/GiftPanel.h"
+
+namespace ember {
+namespace {
+
+constexpr int maxWeaponLevel = 25;
+constexpr ChannelPrice revivePrice{.onUUC = 2};
+constexpr const char* revivePage = "1元复活";
+
+void logStep(const char* goal) {
+    logPageStep("死亡复活界面", goal, BattleLog::modeName());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DeadPanel)
+
+void DeadPanel::onOpen() {
+    Data& data = *Data::self;
+    UiMgr::self->isFromDead = true;
+    vipParentObj->setActive(data.curChapterMode == ChapterMode::Main);
+    awardParentObj->setActive(data.curChapterMode == ChapterMode::AttackEndless);
+    infiniteTitleObj->setActive(data.curChapterMode == ChapterMode::InfiniteFight);
+    vipRelive->object().setActive(!data.saveIsVip2 && !data.saveIsVip3);
+    beStrong->object().setActive(data.curSavePlayer().weaponsLevel < maxWeaponLevel);
+
+    holdPause();
+    holdPage(LogUiPos::Dead);
+    holdBackKey([this] { close(); });
+    data.bgAS->stop();
+    showInterstitial(Interstitial::Death);
+}
+
+void DeadPanel::onStart() {
+    revivePrice.writeTo(reliveRMBText);
+    DoubleGiftBoxManager::Instance().TryShow(GiftPushPageId::Revive);
+}
+
+void DeadPanel::onClose() {
+    UiMgr::self->isFromDead = false;
+    for (const Ref<Object>& group : {vipParentObj, awardParentObj, infiniteTitleObj}) group->hide();
+}
+
+void DeadPanel::Relive() {
+    logStep(revivePage);
+    UiSound::click();
+    Payment::self->SetBuy(PayPoint::revive, [this] {
+        logStep(revivePage);
+        // The player may have given the run up before the answer came.
+        if (isShown() && !RunExit::isLeaving()) revive();
+        Logment::self->setCharge(ChargeLog(PayPoint::revive));
+    });
+}
+
+void DeadPanel::revive() {
+    ++Data::self->curPayReviveNum;
+    Player::self->SetRevive();
+    UiSound::battleMusic();
+    hide();
+}
+
+void DeadPanel::VipRelive() {
+    logStep("立即成为ＶＩＰ");
+    UiMgr::self->giftPanel->show();
+    UiSound::button(1);
+}
+
+void DeadPanel::BecomeStrong() {
+    logStep("变强");
+    UiMgr::self->WeaponUpPanelTF->showWeaponPanelNormal();
+    UiSound::click();
+    UiSound::menuMusic();
+}
+
+void DeadPanel::close() {
+    if (RunExit::isLeaving()) return;
+    UiMgr::self->isFromDead = false;
+    UiMgr::self->gamePanel->hide();
+    Data::self->SetDeathLog();
+    RunExit::returnToMenus([this] { hide(); });
+    UiSound::back();
+}
+
+}  // namespace ember
