@@ -1,5 +1,6 @@
 // The death screen. Its middle differs by mode: a chapter, the endless mode's result, or the pure-attack chain.
 local ui = import 'kit/ui.libsonnet';
+local pages = import 'tables/pages.libsonnet';
 local prices = import 'tables/prices.libsonnet';
 
 local call(handler) = ui.call('DeadPanel::' + handler);
@@ -26,7 +27,7 @@ local chain = ui.box('Chain', [580, 190], [
   ui.note('Words', '复活后可以从这一关继续', 17) { at: [0, -74] },
 ]) + middle;
 
-ui.dialog('Death', '战斗失败', [640, 370], call('close'), [{
+ui.dialog('Death', '战斗失败', [640, 370], call('close'), [pages.death, {
   class: 'DeadPanel',
   vipRelive: 'Actions/Vip',
   beStrong: 'Actions/Stronger',

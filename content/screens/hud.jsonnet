@@ -1,5 +1,6 @@
 // The battle HUD, from the back to the front.
 local ui = import 'kit/ui.libsonnet';
+local pages = import 'tables/pages.libsonnet';
 
 local parts = [
   {
@@ -14,6 +15,6 @@ local parts = [
 
 ui.screen(
   'Hud',
-  [std.foldl(function(all, part) all + part.fields, parts, { class: 'GamePanel' })],
+  [std.foldl(function(all, part) all + part.fields, parts, { class: 'GamePanel' }), pages.battle],
   std.flatMap(function(part) part.objects, parts),
 )

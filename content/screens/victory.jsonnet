@@ -1,6 +1,7 @@
 // The victory screen: the result, which gives way to the chest in a boss chapter, and the ways on.
 local battle = import 'kit/battle_ui.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local pages = import 'tables/pages.libsonnet';
 
 local call(handler) = ui.call('WinPanel.WinPanel::' + handler);
 
@@ -62,7 +63,7 @@ local chest = battle.entering('Spoils', battle.grow(), [
 
 local appearing = { active: false, components+: [{ class: 'PopIn' }] };
 
-ui.screen('Victory', [{
+ui.screen('Victory', [pages.victory, {
   class: 'WinPanel.WinPanel',
   win: 'Result',
   leftWing: 'LeftWing',

@@ -8,4 +8,8 @@ extern "C" {
 [[gnu::weak]] void* _ZTIN5ember8PetPanelE[3];
 [[gnu::weak]] void* _ZTIN5ember11WingUpPanelE[3];
 [[gnu::weak]] void* _ZTIN5ember13WeaponUpPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember16Player2PackPanelE[3];
+[[gnu::weak]] void* _ZTIN5ember8BeStrongE[3];
+[[gnu::weak]] void* _ZTIN5ember13Skill4BuyItemE[3];
+[[gnu::weak]] void* _ZTIN5ember11RecommdItemE[3];
 }

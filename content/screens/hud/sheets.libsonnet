@@ -1,5 +1,6 @@
 // What stops the game: the dialogue box and the pause sheet. The pause button lies between the two.
 local ui = import 'kit/ui.libsonnet';
+local pages = import 'tables/pages.libsonnet';
 
 local call(handler) = ui.call('GamePanel::' + handler);
 local pauseKey = 'P';
@@ -33,7 +34,7 @@ local pauseSheet = ui.group('Paused', [
       handMark('LeftHand', '左手模式', ['icons/attack', 'icons/jump']) { active: false },
     ]) + ui.pressable(call('setBtnLeft')) + { at: [0, -126] },
   ]),
-]) { active: false };
+]) { active: false, components+: [pages.pause] };
 
 {
   objects: [

@@ -86,14 +86,14 @@ public:
     Ref<Image> dialogueHeroIma;
 
     SCENE_FIELDS(CtrlBtn, leftBtn, rightBtn, joyStick, BtnBg, Run, Attack, AttackOrJumpIma, attackOrJumpKey,
-                 btnSwitchIma, StopBtn, buyPlayer2Btn, stopPanel, shopBtn, skillBtn, skillIcons, skillCDTmImage, skillImaSprite,
-                 skillAudioWithPlayers, minSkillCD, buySkill4Effect, SkillUnLockTF, SkillIma, petSkillBtn, petIcon,
-                 petSkillCDTmImage, defenCDTmImage, petImaSprite, petSkillEffect, petMaskTF, curHpIma, headIma,
-                 bossHpIma, beAttack, headSprites, GoldText, JewelText, defenCntTxt, ComboObj, ComboObjChild,
-                 ComboNumObj, BossHP, ComboNumImage, playerRunProgress, attackModeProgress, setStartRunIma,
-                 setStartAttackIma, BossComeTF, CarnegeTF, vipReliveIma, GoNextTF, Xmove, roleAppearPanel, BoxAward,
-                 Box, BoxAwardText, startAttackAudioClip, boxAwardAudioClip, startGameAudioClip, DialogueTF,
-                 dialogueText, dialogheHeadIma, dialogueHeroIma)
+                 btnSwitchIma, StopBtn, buyPlayer2Btn, stopPanel, shopBtn, skillBtn, skillIcons, skillCDTmImage,
+                 skillImaSprite, skillAudioWithPlayers, minSkillCD, buySkill4Effect, SkillUnLockTF, SkillIma,
+                 petSkillBtn, petIcon, petSkillCDTmImage, defenCDTmImage, petImaSprite, petSkillEffect, petMaskTF,
+                 curHpIma, headIma, bossHpIma, beAttack, headSprites, GoldText, JewelText, defenCntTxt, ComboObj,
+                 ComboObjChild, ComboNumObj, BossHP, ComboNumImage, playerRunProgress, attackModeProgress,
+                 setStartRunIma, setStartAttackIma, BossComeTF, CarnegeTF, vipReliveIma, GoNextTF, Xmove,
+                 roleAppearPanel, BoxAward, Box, BoxAwardText, startAttackAudioClip, boxAwardAudioClip,
+                 startGameAudioClip, DialogueTF, dialogueText, dialogheHeadIma, dialogueHeroIma)
 
     bool isDown = false;       // a move button is held
     bool isRight = false;      // and it is the right one

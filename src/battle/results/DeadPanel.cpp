@@ -17,8 +17,8 @@
 #include "services/payment/Payment.h"
 #include "services/sdk/Interstitial.h"
 #include "store/gifts/DoubleGiftBoxManager.h"
-#include "store/purchase/ChannelPrice.h"
 #include "store/offers/GiftPanel.h"
+#include "store/purchase/ChannelPrice.h"
 
 namespace ember {
 namespace {

@@ -104,9 +104,9 @@ Ref<Object> TeachPanel::target() const {
 }
 
 const Table<TeachPanel::TeachStage>& TeachPanel::curTeachStages() const {
-    const std::array lists{&gameTeachStages,     &skill0TeachStages,       &skill1TeachStages,
-                           &petTeachStages,      &startTeachStages,        &playerUpTeachStages,
-                           &weaponUpTeachStages, &secondCapterTeachStages, &WeaponFreeAdvanceTeachStages,
+    const std::array lists{&gameTeachStages,          &skill0TeachStages,       &skill1TeachStages,
+                           &petTeachStages,           &startTeachStages,        &playerUpTeachStages,
+                           &weaponUpTeachStages,      &secondCapterTeachStages, &WeaponFreeAdvanceTeachStages,
                            &WingExperienceTeachStages};
     return *lists.at(static_cast<std::size_t>(curTeachEnum));
 }
