@@ -16,12 +16,13 @@ public:
         : material_(material),
           factor_(material.tint * color * Color(1 - material.flash.a, 1 - material.flash.a, 1 - material.flash.a) *
                   255),
+          unglowingFactor_(factor_ * material.ambient),
           added_((material.flash * (material.flash.a * 255)).withAlpha(0) + Color(0.5, 0.5, 0.5, 0.5)),
           glow_(material.blend == Blend::Additive ? 1 : std::max<double>(glow, material.flash.a)) {}
 
     DrawList::Vertex vertex(const Vec3& position, const Vec3& normal, Vec2 uv, const Color& color, double glow) const {
         const Vec2 onTexture = uv.scaled(material_.textureScale) + material_.textureOffset;
-        const Color shown = color * factor_ + added_;
+        const Color shown = color * (unglowingFactor_ + (factor_ - unglowingFactor_) * glow) + added_;
         return {static_cast<float>(position.x),
                 static_cast<float>(position.y),
                 static_cast<float>(position.z),
@@ -39,7 +40,7 @@ private:
     }
 
     const Material& material_;
-    Color factor_, added_;
+    Color factor_, unglowingFactor_, added_;
     double glow_;
 };
 

@@ -18,6 +18,8 @@ struct Material {
     int sortingOrder = 0;
     /// Multiplies its colours; an alpha below 1 makes even an opaque thing translucent.
     Color tint;
+    /// Multiplies the colours of the shapes that do not glow: dusk on scenery whose windows stay bright.
+    Color ambient;
     /// Covers it with this colour, by as much as the colour's alpha: the flash of a hit.
     Color flash{1, 1, 1, 0};
     Blend blend = Blend::Opaque;
@@ -26,7 +28,7 @@ struct Material {
     Vec2 textureScale{1, 1};
     /// How much of the environment's fog it takes, from 0 to 1.
     double fog = 1;
-    SCENE_FIELDS(sortingOrder, tint, flash, blend, texture, textureOffset, textureScale, fog)
+    SCENE_FIELDS(sortingOrder, tint, ambient, flash, blend, texture, textureOffset, textureScale, fog)
 };
 
 /// Anything drawn in three dimensions. It is drawn while it is live: by the cameras whose mask has its layer, or, under

@@ -22,12 +22,11 @@ layout(location = 3) in vec4 normalAndGlow;
 uniform mat4 projection;
 uniform vec3 towardLight;
 uniform vec3 worldUp;
-uniform vec3 fogStartRateAndMist;
+uniform vec2 fogStartAndRate;
 out vec4 vColor;
 out vec4 vFacingEdgeGlowAndFog;
-out vec2 vFogDepthAndThickness;
+out vec2 vFogDepthAndHeight;
 out vec2 vTexel;
-const float mistStart = 4.0, mistDepth = 8.0;
 void main() {
     vec3 place = placeAndFog.xyz, normal = normalAndGlow.xyz;
     gl_Position = projection * vec4(place, 1.0);
@@ -36,8 +35,7 @@ void main() {
     // Floors are seen at a slant from any side camera, and would be all rim.
     float edge = (1.0 - abs(normal.z)) * (1.0 - step(0.97, abs(dot(normal, worldUp))));
     vFacingEdgeGlowAndFog = vec4(dot(normal, towardLight), edge, normalAndGlow.w, placeAndFog.w);
-    vFogDepthAndThickness = vec2((place.z - fogStartRateAndMist.x) * fogStartRateAndMist.y,
-                                 (-dot(place, worldUp) - mistStart) / mistDepth * fogStartRateAndMist.z);
+    vFogDepthAndHeight = vec2((place.z - fogStartAndRate.x) * fogStartAndRate.y, dot(place, worldUp));
 })";
 
 constexpr const char* fragmentShader = R"(
@@ -46,13 +44,16 @@ uniform vec3 light;
 uniform vec3 shade;
 uniform vec3 rim;
 uniform vec4 fogColor;
+uniform vec3 nearFogColor;
+uniform float mist;
 uniform float cover;
 uniform sampler2D picture;
 in vec4 vColor;
 in vec4 vFacingEdgeGlowAndFog;
-in vec2 vFogDepthAndThickness;
+in vec2 vFogDepthAndHeight;
 in vec2 vTexel;
 out vec4 color;
+const float mistTop = 0.14;
 float above(float level, float value) { return clamp((value - level) * 24.0 + 0.5, 0.0, 1.0); }
 void main() {
     float facing = vFacingEdgeGlowAndFog.x, glow = vFacingEdgeGlowAndFog.z;
@@ -63,11 +64,12 @@ void main() {
 #ifdef TEXTURED
     color *= texture(picture, vTexel);
 #endif
-    vec2 air = max(vFogDepthAndThickness, 0.0);
-    float depth = air.x * (1.0 + air.y), haze = depth * (1.0 + depth);
-    float fog = haze / (1.0 + haze) * fogColor.a * vFacingEdgeGlowAndFog.w;
+    float elevation = vFogDepthAndHeight.y * gl_FragCoord.w;
+    float depth = max(vFogDepthAndHeight.x, 0.0) * (1.0 + mist * clamp(1.0 - elevation / mistTop, 0.0, 3.0));
+    float thickness = depth * (1.0 + depth), fog = thickness / (1.0 + thickness);
+    vec3 air = mix(nearFogColor, fogColor.rgb, fog * fog * fog);
     color.a *= cover;
-    color.rgb = mix(color.rgb, fogColor.rgb * color.a, fog);
+    color.rgb = mix(color.rgb, air * color.a, fog * fogColor.a * vFacingEdgeGlowAndFog.w);
 })";
 
 std::string fragmentShaderWith(const char* defines) {
@@ -96,7 +98,10 @@ void setUniforms(const GlProgram& program, const View& view, const Atmosphere& a
     glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, projectionOf(view).data());
     setVector("towardLight", air.lightDirection.normalized());
     setVector("worldUp", view.rotation.inverse() * Vec3::up);
-    setVector("fogStartRateAndMist", {air.fogStart, 1 / std::max(1.0, air.fogEnd - air.fogStart), air.mist});
+    glUniform2f(program.uniform("fogStartAndRate"), static_cast<float>(air.fogStart),
+                static_cast<float>(1 / std::max(1.0, air.fogEnd - air.fogStart)));
+    glUniform1f(program.uniform("mist"), static_cast<float>(air.mist));
+    setColor("nearFogColor", air.nearFogColor.value_or(air.fogColor));
     setColor("light", air.light);
     setColor("shade", air.shade);
     setColor("rim", air.rim * air.rim.a);

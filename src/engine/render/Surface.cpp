@@ -220,10 +220,11 @@ Faces extrusion(const Shape& shape) {
         return section;
     };
     const Section back = sectionAt(cheek, -shape.size.x / 2), front = sectionAt(cheek, shape.size.x / 2);
+    const bool isCutout = shape.size.x == 0;
     Faces faces = shape.bevel > 0 ? wallsThrough({back, sectionAt(rim, 0), front}) : wallsThrough({back, front});
     const auto corner = [](const Vec3& point) { return Surface::Corner{point, {point.z, point.y}}; };
     for (const auto [a, b, c] : triangulate(rim)) {
-        addFace(faces, {corner(back[a]), corner(back[b]), corner(back[c])});
+        if (!isCutout) addFace(faces, {corner(back[a]), corner(back[b]), corner(back[c])});
         addFace(faces, {corner(front[c]), corner(front[b]), corner(front[a])});
     }
     return faces;
