@@ -1,5 +1,6 @@
 // What is said in the chapters, the first time through, and the tips of the loading screen.
-// Two speakers take turns: the guide 小萤 begins, and the hero answers.
+// At the start and the end the guide 小萤 and the hero take turns, the guide first. Before a boss fight the boss speaks,
+// then the guide, then the hero. A line holds 44 characters.
 {
   dialogues: [
     {
@@ -11,8 +12,8 @@
       end: ['碎片在发烫，它认得你！', '我背上的旧伤，也在发烫。'],
     },
     {
-      start: ['这只灵兽一直跟着我们，它也想帮忙。', '那就一起上，跟紧了！'],
-      end: ['碎片都被运上了铁钩船长的船。', '趁他还没起锚，追！'],
+      start: ['这条碧波鲤一直跟着我们，它也想帮忙。', '那就一起上，跟紧了！'],
+      end: ['碎片都被运上了那艘黑帆船。', '趁它还没起锚，追！'],
     },
   ],
 

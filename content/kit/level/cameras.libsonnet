@@ -1,5 +1,5 @@
-// The two camera rigs. Both see 8.4 units of the lane from top to bottom, so that a hero fills a quarter of it.
-local distance = 14;
+// The two camera rigs. Both see 9 units of the lane from top to bottom, so that a hero fills a quarter of it.
+local distance = 15;
 local lens = { class: 'Camera', fieldOfView: 33.4 };
 local facingTheLane = [0, -90, 0];
 
@@ -17,11 +17,12 @@ local skillCamera = {
     tag: 'MainCamera',
     position: [distance, 2.6, 3.5],
     rotation: facingTheLane,
-    components: [lens, {
+    components: [lens { depth: -1 }, {
       class: 'CameraMove',
       deepth: distance,
       heigh: 2.6,
       wide: 3.5,
+      cameraDampSpeed: 7,
       minH: lowest,
       maxH: highest,
       rooms: rooms,

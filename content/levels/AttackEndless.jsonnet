@@ -1,0 +1,2 @@
+// Nothing stands here: the spawner of templates/endless brings the skyway and a backdrop with it.
+[]
