@@ -1,6 +1,7 @@
 #include "session/GameState.h"
 
 #include "battle/hero/Player.h"
+#include "battle/tutorial/TeachPanel.h"
 #include "core/state/Data.h"
 #include "core/time/TimeScaleTool.h"
 #include "core/ui/Panel.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Levels.h"
 #include "engine/scene/Registry.h"
+#include "services/payment/Payment.h"
 
 namespace ember {
 namespace {
@@ -62,8 +64,11 @@ GameState GameState::read() {
     state.timeScale = Clock::timeScale();
     for (const Object* root : Object::roots()) survey(*root, state);
 
-    if (const auto ui = UiMgr::self) state.page = static_cast<int>(ui->UiPos.top().value_or(LogUiPos{}));
-    if (const auto data = Data::self; data && data->bgAS) state.musicVolume = data->bgAS->volume();
+    state.page = static_cast<int>(UiMgr::self->UiPos.top().value_or(LogUiPos{}));
+    state.teaching = UiMgr::self->teachPanel->isTeaching;
+    state.paying = Payment::self->isPaying;
+    state.musicVolume = Data::self->bgAS->volume();
+    state.enemies = Data::self->curAttackModeEnemyNum;
     if (const auto hero = Player::self) {
         state.hero = {hero->position(), hero->curHp, hero->maxHp, nameOf(hero->curStateType)};
     }
