@@ -1,5 +1,6 @@
 // The first scene: the managers, the pools and every screen. All of it outlives the level loads.
 local fighterPools = import 'kit/battle/pooled.libsonnet';
+local wings = import 'kit/figures/wings.libsonnet';
 local services = import 'kit/services.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local chapters = import 'tables/chapters.libsonnet';
@@ -27,6 +28,11 @@ local screens = [
   // The title, the heroes and the maps.
 
   // Upgrades, wings and pets.
+  screen('wings', { wingUpPanel: '/WingScreen' }),
+  screen('hero_upgrade', { roleUpgrade: '/HeroUpgrade' }),
+  screen('weapon_upgrade', { WeaponUpPanelTF: '/WeaponUpgrade' }),
+  screen('wing_upgrade', { wingUpgrade: '/WingUpgrade' }),
+  screen('pets', { PetPanelTF: '/PetScreen' }),
 
   // The tutorial.
   screen('tutorial', { teachPanel: '/Tutorial' }),
@@ -37,6 +43,7 @@ local screens = [
   screen('age', { agePanel: '/AgePanel' }),
 
   // Popups that any screen may open.
+  screen('upgrade_success', { upSuccessPanel: '/UpgradeSuccess' }),
   screen('confirm', { tipMessage: '/TipMessage' }),
   screen('rewards', { achievePanel: '/Rewards' }),
   screen('tip', { tipPanel: '/Tip' }),
@@ -81,6 +88,10 @@ local uiMgr = {
   PlayerDialogues: story.dialogues,
 
   // Models for the menus.
+  RolesPre: ['@display/hero' + heroI for heroI in std.range(0, 2)],
+  WeaponsPre: [{ Weapons: ['@display/weapon%d_%d' % [heroI, i] for i in std.range(0, 4)] } for heroI in std.range(0, 2)],
+  WingsPre: ['@display/%sWing' % name for name in wings.names],
+  petPrefs: ['@display/pet' + petI for petI in std.range(0, 4)],
 
   YellowNumSprites: ui.digitSprites('yellow'),
   RedNumSprites: ui.digitSprites('red'),

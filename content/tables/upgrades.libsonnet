@@ -27,6 +27,12 @@ local wings = [
     RoleMaxlevel: 50,
   } for heroI in heroes],
 
+  // The last levels are paid in diamonds.
+  heroUpCost: [
+    { CoinBase: 60, CoinAddWithLevel: 40, DiamondBase: 10, DiamondAddWithLevel: 2, CoinBecomeDiamondLevel: 40 }
+    for _ in heroes
+  ],
+
   weaponUpCost: [{
     Cost: [
       { CoinBase: 150, CoinAddWithLevel: 75, advanceNeedJewel: 20, oneKeyAdvanceNeedJewel: 40 },

@@ -12,4 +12,18 @@ public:
     SCENE_FIELDS(WeaponPos, WingPos, BlackSkin)
 };
 
+/// The silhouette of a wing's display model.
+class FindSub : public Component {
+public:
+    Ref<Object> BlackSkin;
+    SCENE_FIELDS(BlackSkin)
+};
+
+/// The silhouette of a weapon's display model.
+class FindWeapon : public Component {
+public:
+    Ref<Object> WeaponBlack;
+    SCENE_FIELDS(WeaponBlack)
+};
+
 }  // namespace ember

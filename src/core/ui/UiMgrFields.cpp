@@ -12,8 +12,11 @@
 #include "menus/heroes/SelectRolePanel.h"
 #include "menus/pets/PetPanel.h"
 #include "menus/title/StartPanel.h"
+#include "menus/upgrades/RoleUpgrade.h"
+#include "menus/upgrades/UpPanel.h"
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "menus/wings/WingUpPanel.h"
+#include "menus/wings/WingUpgrade.h"
 #include "services/interface/AgePanel.h"
 #include "store/shop/ShopPanel.h"
 
@@ -40,7 +43,7 @@ void UiMgr::listFields(FieldTable& visit) {
     LIST(startPanel, capterPanel, attackEndlessPanelObj);
 
     // Heroes, weapons, wings and pets.
-    LIST(selectRolePanel, WeaponUpPanelTF, wingUpPanel, PetPanelTF);
+    LIST(selectRolePanel, WeaponUpPanelTF, wingUpPanel, PetPanelTF, roleUpgrade, wingUpgrade, upSuccessPanel);
 
     // The store.
     LIST(shopPanel);

@@ -8,6 +8,7 @@ namespace ember {
 class CapterPanel : public Panel {
 public:
     bool isProgressShow = false;
+    Ref<class Capter> capter;
 };
 
 }  // namespace ember

@@ -8,6 +8,7 @@ namespace ember {
 class Roles : public Component {
 public:
     void SetRandomRole() {}
+    Table<Ref<Object>> RolesClones;
 };
 
 }  // namespace ember

@@ -12,6 +12,9 @@ public:
     Ref<Roles> roles;
     Ref<Object> vipPanel;
     Table<int> PlayerItemId;
+    void showPet();
+    void showWithRandomHero();
+    static void openHeroShop(int playerI);
 };
 
 }  // namespace ember
