@@ -1,0 +1,11 @@
+// The enemies of the arenas, each with what it throws.
+(import 'kit/enemies/arena/grunt.libsonnet')
++ (import 'kit/enemies/arena/archer.libsonnet')
++ (import 'kit/enemies/arena/hound.libsonnet')
++ (import 'kit/enemies/arena/shield.libsonnet')
++ (import 'kit/enemies/arena/bomber.libsonnet')
++ (import 'kit/enemies/arena/spider.libsonnet')
++ (import 'kit/enemies/arena/mage.libsonnet')
++ (import 'kit/enemies/arena/assassin.libsonnet')
++ (import 'kit/enemies/arena/brute.libsonnet')
++ (import 'kit/enemies/arena/turret.libsonnet')
