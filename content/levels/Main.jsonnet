@@ -10,6 +10,8 @@ local upgrades = import 'tables/upgrades.libsonnet';
 
 // A file of screens/, and the fields of UiMgr that refer to objects in it.
 local screen(file, fields={}) = { object: { include: 'screens/' + file }, fields: fields };
+// Fields whose objects have the same names, but for a capital.
+local namedAlike(fields) = { [field]: '/' + std.asciiUpper(field[0]) + field[1:] for field in fields };
 
 local pool(name, targets) = { name: name, components: [{ class: 'Pool', preSpawnDelaytime: 0.5, targets: targets }] };
 local damageNumbers = ui.screen('UiPool', pool('UiPool', fighterPools.ui).components) { active: true };
@@ -38,6 +40,21 @@ local screens = [
   screen('tutorial', { teachPanel: '/Tutorial' }),
 
   // The store and its offers.
+  screen('store/vip', { giftPanel: '/Vip' }),
+  screen('store/hero2_shop', { player2ShopPanel: '/Hero2Shop' }),
+  screen('store/shop', { shopPanel: '/Shop' }),
+  screen('store/offers', namedAlike(['greenBag', 'saleBag', 'heroBag', 'oneVipPanel', 'petPackPanel', 'player1PackPanel', 'player2PackPanel'])),
+  screen('store/goods', { skill4BuyItemPanel: '/Skill4BuyItem', recommdItemPanel: '/RecommdItem' } + namedAlike([
+    'wingBuyBag',
+    'playerBuyBag',
+    'petsBuyBag',
+    'superAwakeBuyBag',
+    'awakeSkillBuyBag',
+    'treasureBuyBag',
+  ])),
+  screen('store/double_gift', { doubleGiftBoxUI: '/DoubleGift' }),
+  screen('store/revive_gift'),
+  screen('store/second_sure', { secondSurePanel: '/SecondSure' }),
 
   // Notices of the services.
   screen('age', { agePanel: '/AgePanel' }),
@@ -116,6 +133,7 @@ local speaker(name, fields={}) = { name: name, components: [{ class: 'AudioSourc
     components: [
       data,
       { class: 'TimeMgr' },
+      { class: 'DeadGiftBoxDataManager', deadGiftBoxUI: '/ReviveGift' },
       { class: 'ChapterMgr', mainChapters: chapters },
     ],
     children: [

@@ -18,6 +18,21 @@
 #include "menus/wings/WingUpPanel.h"
 #include "menus/wings/WingUpgrade.h"
 #include "services/interface/AgePanel.h"
+#include "store/bags/AwakeSkillBuyBag.h"
+#include "store/bags/PetsBuyBag.h"
+#include "store/bags/PlayerBuyBag.h"
+#include "store/bags/SuperAwakeBuyBag.h"
+#include "store/bags/TreasureBuyBag.h"
+#include "store/bags/WingBuyBag.h"
+#include "store/gifts/DoubleGiftBoxUI.h"
+#include "store/offers/CascadeBags.h"
+#include "store/offers/GiftPanel.h"
+#include "store/offers/OneVipPanel.h"
+#include "store/offers/PackPanels.h"
+#include "store/offers/RecommdItem.h"
+#include "store/offers/Skill4BuyItem.h"
+#include "store/purchase/SecondSure.h"
+#include "store/shop/Player2ShopPanel.h"
 #include "store/shop/ShopPanel.h"
 
 #define LIST(...) visit(#__VA_ARGS__, __VA_ARGS__)
@@ -46,9 +61,12 @@ void UiMgr::listFields(FieldTable& visit) {
     LIST(selectRolePanel, WeaponUpPanelTF, wingUpPanel, PetPanelTF, roleUpgrade, wingUpgrade, upSuccessPanel);
 
     // The store.
-    LIST(shopPanel);
+    LIST(shopPanel, player2ShopPanel, giftPanel, secondSurePanel);
+    LIST(wingBuyBag, playerBuyBag, petsBuyBag, treasureBuyBag, superAwakeBuyBag, awakeSkillBuyBag);
 
     // Offers.
+    LIST(greenBag, saleBag, heroBag, oneVipPanel, petPackPanel, player1PackPanel, player2PackPanel);
+    LIST(skill4BuyItemPanel, recommdItemPanel, doubleGiftBoxUI);
 }
 
 }  // namespace ember

@@ -1,0 +1,29 @@
+#include "store/bags/SuperAwakeBuyBag.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
+#include "core/state/Data.h"
+#include "core/ui/UiMgr.h"
+#include "menus/upgrades/BtnCtl.h"
+#include "menus/upgrades/RoleUpgrade.h"
+#include "store/purchase/FreeDiamonds.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(SuperAwakeBuyBag)
+
+void SuperAwakeBuyBag::showGood() {
+    showHero({.hero = Data::self->curPlayerI});
+    describe(Data::self->curPlayerI);
+}
+
+void SuperAwakeBuyBag::buyBag() {
+    UiMgr::self->roleUpgrade->btnCtl->OneKeyAdvance();
+    hide();
+}
+
+void SuperAwakeBuyBag::BtnOfFree() {
+    offerFreeDiamonds(VideoPlacement::MaxLevelBag);
+}
+
+}  // namespace ember

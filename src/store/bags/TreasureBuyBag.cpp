@@ -1,0 +1,26 @@
+#include "store/bags/TreasureBuyBag.h"
+
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
+#include "core/ui/UiMgr.h"
+#include "core/ui/UiSound.h"
+#include "store/shop/CoinDiamond.h"
+#include "store/shop/ShopPanel.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(TreasureBuyBag)
+
+void TreasureBuyBag::showTreasureBag(int index) {
+    describe(index);
+    buyCount_ = index;
+    show();
+}
+
+void TreasureBuyBag::buyWingBag() {
+    UiSound::confirm();
+    UiMgr::self->shopPanel->coinDiamond->CoinDiamondBuy(buyCount_);
+    hide();
+}
+
+}  // namespace ember

@@ -1,0 +1,94 @@
+#include "store/gifts/DeadGiftBoxUI.h"
+
+#include "battle/hero/Player.h"
+#include "core/state/Data.h"
+#include "core/time/TimeMgr.h"
+#include "core/ui/UiMgr.h"
+#include "core/ui/UiSound.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
+#include "services/logs/Logment.h"
+#include "services/payment/PayPoint.h"
+#include "services/payment/Payment.h"
+#include "store/gifts/DeadGiftBoxDataManager.h"
+#include "store/purchase/MenuRefresh.h"
+#include "store/purchase/Purchase.h"
+
+namespace ember {
+namespace {
+
+constexpr int tapsToFill = 20;
+
+}  // namespace
+
+REGISTER_COMPONENT(DeadGiftBoxUI)
+
+void DeadGiftBoxUI::onEnable() {
+    count_ = 0;
+    hasAskedToPay_ = false;
+    remainingTime_ = totalTime;
+    redHreat->fillAmount = 0;
+    showTime();
+    ClickButton->show();
+    BuyButton->hide();
+}
+
+void DeadGiftBoxUI::onFrame() {
+    if (isAwaitingPayment()) return;
+    remainingTime_ = std::max(remainingTime_ - TimeMgr::deltaTime(), 0.0);
+    showTime();
+    if (remainingTime_ <= 0) ReviveFail();
+}
+
+void DeadGiftBoxUI::showTime() const {
+    const int seconds = static_cast<int>(remainingTime_);
+    progressLine->fillAmount = static_cast<float>(remainingTime_ / totalTime);
+    timesNumImage[0]->sprite = timesNumSprite[seconds / 10];
+    timesNumImage[1]->sprite = timesNumSprite[seconds % 10];
+}
+
+bool DeadGiftBoxUI::isAwaitingPayment() const {
+    return hasAskedToPay_ && Payment::self->isPaying;
+}
+
+void DeadGiftBoxUI::BtnClick() {
+    redHreat->fillAmount = static_cast<float>(++count_) / tapsToFill;
+    if (count_ >= tapsToFill) return ReviveSuccess();
+    if (count_ < DeadGiftBoxDataManager::clickTimes) return;
+    ClickButton->hide();
+    BuyButton->show();
+}
+
+void DeadGiftBoxUI::BtnBuyGift() {
+    UiSound::confirm();
+    if (Payment::self->isPaying) return;
+    hasAskedToPay_ = true;
+    const Action onPaid = [this] {
+        Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
+        ReviveSuccess();
+    };
+    Payment::self->SetBuy(PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); });
+}
+
+void DeadGiftBoxUI::BtnExit() {
+    if (!isAwaitingPayment()) ReviveFail();
+}
+
+void DeadGiftBoxUI::ReviveSuccess() {
+    hide();
+    // A success may come after its own failure, when the death screen is up or the run is over.
+    UiMgr::self->DeadPanelTF->hide();
+    const Ref<Player> hero = Player::self;
+    if (hero && hero->curStateType == Player::StateType::Dead && !Data::self->isGameOver) hero->SetRevive();
+    Data::self->isGiftAlreadyBuy = true;
+    MenuRefresh::turnToHeroUnlessTeaching(0);
+    Purchase::settle();
+}
+
+void DeadGiftBoxUI::ReviveFail() {
+    if (!isShown()) return;  // a victory has closed it meanwhile
+    hide();
+    UiMgr::self->DeadPanelTF->show();
+}
+
+}  // namespace ember
