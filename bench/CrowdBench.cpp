@@ -68,7 +68,8 @@ void crowd(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         engine.step();
         for (int i = 0; i < Crowd::queryCount; ++i) {
-            benchmark::DoNotOptimize(Physics::overlapSphere(Crowd::spot(i, Crowd::queryCount), Crowd::queryRadius, triggers));
+            benchmark::DoNotOptimize(
+                Physics::overlapSphere(Crowd::spot(i, Crowd::queryCount), Crowd::queryRadius, triggers));
         }
     }
 }

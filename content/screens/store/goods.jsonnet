@@ -1,7 +1,7 @@
 // The pop-ups that sell a single good: the special users' bags and the two battle offers.
-local fighters = import 'tables/fighters.libsonnet';
 local store = import 'kit/store.libsonnet';
 local ui = import 'kit/ui.libsonnet';
+local fighters = import 'tables/fighters.libsonnet';
 local prices = import 'tables/prices.libsonnet';
 
 local range(list) = std.range(0, std.length(list) - 1);

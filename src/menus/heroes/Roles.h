@@ -8,6 +8,7 @@ namespace ember {
 class Roles : public Component {
 public:
     void SetRandomRole() {}
+    void ShowRole(int) {}
     Table<Ref<Object>> RolesClones;
 };
 

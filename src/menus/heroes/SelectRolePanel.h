@@ -12,6 +12,7 @@ public:
     Ref<Roles> roles;
     Ref<Object> vipPanel;
     Table<int> PlayerItemId;
+    void showOneVipBtn() {}
     void showPet();
     void showWithRandomHero();
     static void openHeroShop(int playerI);

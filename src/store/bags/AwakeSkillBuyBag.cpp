@@ -1,9 +1,9 @@
 #include "store/bags/AwakeSkillBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "store/offers/Skill4BuyItem.h"
 
 namespace ember {

@@ -1,11 +1,11 @@
 #include "store/bags/PetsBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "menus/pets/PetPanel.h"
 #include "store/purchase/MenuRefresh.h"
 #include "store/purchase/Purchase.h"

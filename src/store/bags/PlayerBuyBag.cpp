@@ -1,12 +1,12 @@
 #include "store/bags/PlayerBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/state/Data.h"
 #include "core/ui/UiSound.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "services/logs/Logment.h"
-#include "store/purchase/MenuRefresh.h"
 #include "services/payment/PayPoint.h"
+#include "store/purchase/MenuRefresh.h"
 #include "store/purchase/Purchase.h"
 
 namespace ember {

@@ -1,9 +1,9 @@
 #include "store/bags/SuperAwakeBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "menus/upgrades/BtnCtl.h"
 #include "menus/upgrades/RoleUpgrade.h"
 #include "store/purchase/FreeDiamonds.h"

@@ -1,9 +1,9 @@
 #include "store/bags/TreasureBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "store/shop/CoinDiamond.h"
 #include "store/shop/ShopPanel.h"
 

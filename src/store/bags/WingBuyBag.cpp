@@ -1,15 +1,15 @@
 #include "store/bags/WingBuyBag.h"
 
-#include "engine/scene/Registry.h"
-#include "engine/ui/Text.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
 #include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/wings/WingUpPanel.h"
-#include "store/offers/Bundles.h"
 #include "services/payment/PayPoint.h"
+#include "store/offers/Bundles.h"
 #include "store/purchase/MenuRefresh.h"
 #include "store/purchase/Purchase.h"
 

@@ -82,7 +82,8 @@ void GiftPanel::showAction() const {
 void GiftPanel::showBtn() const {
     const Data& data = *Data::self;
     Card{superVIP, superAlreadTF, superCostTF, superMoneyTF, vip1ShowArea, vip1ShowAreaUnstrict}.show(data.saveIsVip2);
-    Card{honourVIP, honourAlreadTF, honourCostTF, honourMoneyTF, vip2ShowArea, vip2ShowAreaUnstrict}.show(data.saveIsVip3);
+    Card{honourVIP, honourAlreadTF, honourCostTF, honourMoneyTF, vip2ShowArea, vip2ShowAreaUnstrict}.show(
+        data.saveIsVip3);
     UiMgr::self->hideGiftPanel();
 }
 
@@ -109,8 +110,9 @@ void GiftPanel::buy(Offer offer) {
 
 void GiftPanel::consumeCallBack(Offer offer) {
     const VipItemClass& item = vipItem[offer];
-    Table<AchiveItemPro> rewards{
-        {achieveType::Coin, item.CoinNum}, {achieveType::Diamond, item.DiamondNum}, {achieveType::Wing, 1, item.WingId}};
+    Table<AchiveItemPro> rewards{{achieveType::Coin, item.CoinNum},
+                                 {achieveType::Diamond, item.DiamondNum},
+                                 {achieveType::Wing, 1, item.WingId}};
     if (offer == vip2) {
         RechargeV2_ = true;
         UiMgr::self->achiveVip2();

@@ -17,7 +17,8 @@ void SecondSure::setProperty(secondSureType sst, std::array<int, 2> num, Action 
     const auto [gain, price] = num;
     const bool isGold = sst == secondSureType::Gold;
     const bool isShield = sst == secondSureType::Shield;
-    ask(isShield ? "是否花费 " : concat(isGold ? "金币" : "钻石", "不足，是否确认花费 "), "购买", std::move(act), std::move(actno));
+    ask(isShield ? "是否花费 " : concat(isGold ? "金币" : "钻石", "不足，是否确认花费 "), "购买", std::move(act),
+        std::move(actno));
     Gold->object().setActive(isGold);
     Diamond->object().setActive(sst == secondSureType::Diamond);
     GainText->text = concat("购买 ", gain, isShield ? "个护盾？" : "");

@@ -1,8 +1,8 @@
 #include "store/purchase/TopUp.h"
 
 #include "core/ui/UiMgr.h"
-#include "store/bags/TreasureBuyBag.h"
 #include "services/payment/PayPoint.h"
+#include "store/bags/TreasureBuyBag.h"
 #include "store/purchase/Purchase.h"
 #include "store/purchase/SecondSure.h"
 #include "store/shop/CoinDiamond.h"

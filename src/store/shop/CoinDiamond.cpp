@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/logs/Logment.h"
+#include "services/payment/PayPoint.h"
 #include "store/bags/TreasureBuyBag.h"
 #include "store/purchase/ChannelPrice.h"
-#include "services/payment/PayPoint.h"
 #include "store/purchase/Purchase.h"
 
 namespace ember {
@@ -38,9 +38,8 @@ REGISTER_COMPONENT_AS(CoinDiamond, "ShopPanel.CoinDiamond")
 void CoinDiamond::onCreate() {
     const bool usesBag = UiMgr::self->isSpecialUser;
     for (int i = 0; i < object().childCount(); ++i) {
-        object().findChild(concat(i))->get<Button>()->onClick.addListener([this, usesBag, i] {
-            usesBag ? UiMgr::self->treasureBuyBag->showTreasureBag(i) : CoinDiamondBuy(i);
-        });
+        object().findChild(concat(i))->get<Button>()->onClick.addListener(
+            [this, usesBag, i] { usesBag ? UiMgr::self->treasureBuyBag->showTreasureBag(i) : CoinDiamondBuy(i); });
     }
 }
 

@@ -59,7 +59,10 @@ void Pack::buyAllItem(int payPoint) {
 
 void Pack::logSuccess(const char* otherPage) {
     const UiMgr& ui = *UiMgr::self;
-    logPageStep(ui.isFromChapterSelect ? "选关界面" : ui.isFromSelectRole ? "选人界面" : otherPage, "立即购买", "赤霄礼包");
+    logPageStep(ui.isFromChapterSelect ? "选关界面"
+                : ui.isFromSelectRole  ? "选人界面"
+                                       : otherPage,
+                "立即购买", "赤霄礼包");
 }
 
 void Pack::PayBuyPack() {
@@ -70,8 +73,7 @@ void Pack::PayBuyPack() {
     MenuRefresh::markOwnedWings();
     if (isHeroNew) MenuRefresh::turnToHeroUnlessTeaching(set.hero);
     if (isPetNew) MenuRefresh::choosePet(set.pet);
-    Purchase::showRewards(
-        {set.heroReward(), set.wingReward(), set.petReward()});
+    Purchase::showRewards({set.heroReward(), set.wingReward(), set.petReward()});
 }
 
 }  // namespace ember

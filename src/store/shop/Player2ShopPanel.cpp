@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/logs/Logment.h"
+#include "services/payment/PayPoint.h"
 #include "store/purchase/BuyButtons.h"
 #include "store/purchase/ChannelPrice.h"
 #include "store/purchase/HeroSet.h"
 #include "store/purchase/LogName.h"
-#include "services/payment/PayPoint.h"
 #include "store/purchase/Purchase.h"
 
 namespace ember {
@@ -86,26 +86,32 @@ void Player2ShopPanel::SetBuyPack() {
 
 void Player2ShopPanel::SetBuyPlayer() {
     if (hero2Set.ownsHero()) return;
-    sell(PayPoint::hero2, LogName::hero(hero2Set.hero), [] { hero2Set.openHeroBag(PayPoint::hero2); }, [] {
-        Data::self->unlockHero(hero2Set.hero);
-        Purchase::showRewards({hero2Set.heroReward()});
-    });
+    sell(
+        PayPoint::hero2, LogName::hero(hero2Set.hero), [] { hero2Set.openHeroBag(PayPoint::hero2); },
+        [] {
+            Data::self->unlockHero(hero2Set.hero);
+            Purchase::showRewards({hero2Set.heroReward()});
+        });
 }
 
 void Player2ShopPanel::SetBuyWing() {
     if (hero2Set.ownsWing()) return;
-    sell(PayPoint::wing3, LogName::wing(hero2Set.wing), [] { hero2Set.openWingBag(); }, [] {
-        Data::self->unlockWing(hero2Set.wing);
-        Purchase::showRewards({hero2Set.wingReward()});
-    });
+    sell(
+        PayPoint::wing3, LogName::wing(hero2Set.wing), [] { hero2Set.openWingBag(); },
+        [] {
+            Data::self->unlockWing(hero2Set.wing);
+            Purchase::showRewards({hero2Set.wingReward()});
+        });
 }
 
 void Player2ShopPanel::SetBuyPet() {
     if (hero2Set.ownsPet()) return;
-    sell(PayPoint::pet3, LogName::pet(hero2Set.pet), [] { hero2Set.openPetBag(); }, [] {
-        Data::self->unlockPet(hero2Set.pet);
-        Purchase::showRewards({hero2Set.petReward()});
-    });
+    sell(
+        PayPoint::pet3, LogName::pet(hero2Set.pet), [] { hero2Set.openPetBag(); },
+        [] {
+            Data::self->unlockPet(hero2Set.pet);
+            Purchase::showRewards({hero2Set.petReward()});
+        });
 }
 
 void Player2ShopPanel::sell(int payPoint, const std::string& name, const Action& openBag, Action grant) {
