@@ -1,5 +1,6 @@
 // The first scene: the managers, the pools and every screen. All of it outlives the level loads.
 local fighterPools = import 'kit/battle/pooled.libsonnet';
+local enemyPool = import 'kit/enemies/pooled.libsonnet';
 local wings = import 'kit/figures/wings.libsonnet';
 local services = import 'kit/services.libsonnet';
 local ui = import 'kit/ui.libsonnet';
@@ -142,7 +143,7 @@ local speaker(name, fields={}) = { name: name, components: [{ class: 'AudioSourc
       speaker('Voice'),
     ],
   },
-  pool('ObjectPool', fighterPools.world),
+  pool('ObjectPool', fighterPools.world + enemyPool),
 
   {
     name: 'UiMgr',

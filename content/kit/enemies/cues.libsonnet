@@ -55,7 +55,8 @@ local cue(at, lasts, components, place=origin) = { at:: at, lasts:: lasts, posit
     class: 'ChangeRigidbody',
     steps: [{ delayTime: 0, isUseGravity: false }, { delayTime: lasts, isUseGravity: true }],
   }]),
-  turnAround(at, lasts):: cue(at, lasts + 0.1, [{
+  // Faces +z for a while, then as before.
+  faceAway(at, lasts):: cue(at, lasts + 0.1, [{
     class: 'ChangeRotation',
     steps: [{ delayTime: 0, localRotationV3: origin }, { delayTime: lasts, isToInitRotation: true }],
   }]),

@@ -70,6 +70,11 @@ local withWarnings(animator) = animator {
   humanoid(clips, build, armour, carried={}, scale=1, height=2.15)::
     $.model(clips, [rig.skeleton(build, armour, 'Enemy', carried)], [0, height, 0.1], scale, rig.animator(build, states(clips))),
 
+  // A component that keeps its object turning by these degrees a second.
+  spinner(turning)::
+    local seconds = 360 / std.foldl(std.max, std.map(std.abs, turning), 0);
+    { class: 'Animator', states: [{ name: 'Spin', seconds: seconds, next: 'Spin', fade: 0, poses: [{ at: 0 }, { at: 1, '.': [angle * seconds for angle in turning], ease: 'Linear' }] }] },
+
   // Clips.
 
   loop(seconds, poses):: { seconds: seconds, loop: true, poses: poses },

@@ -1,5 +1,6 @@
 // Templates for what enemies throw at the hero. `power` comes from tables/enemies, and `look` is a list of objects.
 local fx = import 'kit/effects.libsonnet';
+local f = import 'kit/enemies/figure.libsonnet';
 local s = import 'kit/shapes.libsonnet';
 
 local danger = '#FF3B1E';
@@ -12,12 +13,7 @@ local burst(power, radius, sound) =
 
 {
   solid(shapes):: s.part('Shape', shapes) { layer: 'Bullet' },
-  spinning(shapes, seconds=0.5):: $.solid(shapes) {
-    components+: [{
-      class: 'Animator',
-      states: [{ name: 'Spin', seconds: seconds * 100, poses: [{ at: 0 }, { at: 1, '.': [36000, 0, 0], ease: 'Linear' }] }],
-    }],
-  },
+  spinning(shapes, degreesASecond=720):: $.solid(shapes) { components+: [f.spinner([degreesASecond, 0, 0])] },
   // Add it to whatever belongs to an enemy of the fly sections: in the endless mode it keeps pace with the hero.
   paced:: { components+: [{ class: 'FollowMove' }] },
 
@@ -74,8 +70,7 @@ local burst(power, radius, sound) =
     ],
   },
   // An omen: a model that comes down from the sky just in time.
-  falling(shapes, delay=0.8)::
-    local height = 9, seconds = 0.45;
+  falling(shapes, delay=0.8, height=9, seconds=0.45)::
     fx.flare('Falling', shapes, seconds, { delay: delay - seconds, blend: 'Opaque', colors: ['#FFFFFF'], direction: [0, -1, 0], spread: 0, startSpeed: height / seconds })
     { position: [0, height, 0] },
   // Burns whoever stands in it.

@@ -1,0 +1,11 @@
+// The enemies of the fly sections and the endless mode, each with what it throws.
+(import 'kit/enemies/run/raider.libsonnet')
++ (import 'kit/enemies/run/roller.libsonnet')
++ (import 'kit/enemies/run/gunner.libsonnet')
++ (import 'kit/enemies/run/bat.libsonnet')
++ (import 'kit/enemies/run/wasp.libsonnet')
++ (import 'kit/enemies/run/drone.libsonnet')
++ (import 'kit/enemies/run/bombardier.libsonnet')
++ (import 'kit/enemies/run/diver.libsonnet')
++ (import 'kit/enemies/run/dart.libsonnet')
++ (import 'kit/enemies/run/lantern.libsonnet')
