@@ -10,17 +10,20 @@ local gold = '#F4BE42';
 // The whole outline of a shape of which only the +z half is given, from the bottom up.
 local symmetric(half) = half + [[-point[0], point[1]] for point in std.reverse(half) if point[0] != 0];
 local plate(outline, thickness, color) = s.extrude(outline, thickness, color) { bevel: 0.35 * thickness };
-local gem(radius, color, y) = s.sphere([radius, 1.3 * radius, radius], color, [0, y, 0]) { sides: 4, glow: 1 };
+local gem(radius, color, y) = s.sphere([1.25 * radius, 1.2 * radius, radius], color, [0, y, 0]) { sides: 6, glow: 0.8 };
 local shaft(radius, from, to, color) = s.cylinder(radius, to - from, color, [0, (from + to) / 2, 0]) { sides: 6 };
 // A blade with a thin shining copy of itself that shows past its edge.
-local edged(outline, color, shine) = [
-  plate(outline, 0.05, color),
-  s.extrude(outline, 0.016, shine, [0, 0.03, 0.035]) { glow: 1 },
-];
+local edged(outline, color, shine) =
+  local tip = std.foldl(std.max, [point[1] for point in outline], 0);
+  local widened(point) = if point[1] == tip then [point[0], tip + 0.07] else if point[0] > 0 then [point[0] + 0.03, point[1]] else point;
+  [plate(outline, 0.05, color) { top: s.lighter(color, 0.35) }, s.extrude(std.map(widened, outline), 0.016, shine) { glow: 1 }];
+// Three turns of cord around a grip, from `from` up.
+local binding(radius, from, step, color) =
+  s.cylinder(radius, 0.3 * step, color, [0, from, 0]) { sides: 6, repeat: { count: 3, step: [0, step, 0] } };
 
 local twinBlades =
   local teal = '#22BDB6', deep = '#14708C', light = '#8CFFF2';
-  local hilt(color) = [shaft(0.028, -0.13, 0.1, leather), s.sphere(0.045, color, [0, -0.15, 0]) { sides: 4 }];
+  local hilt(color) = [shaft(0.028, -0.13, 0.1, leather), binding(0.033, -0.08, 0.055, color), s.sphere(0.045, color, [0, -0.15, 0]) { sides: 4 }];
   local finGuard = [[-0.13, 0.19], [-0.07, 0.07], [0.08, 0.07], [0.17, 0.22], [0.04, 0.15]];
   [
     // A straight short sword.
@@ -48,7 +51,7 @@ local twinBlades =
 
 local greatswords =
   local crimson = '#D42A38', coal = '#402634', flame = '#FF7A2F', light = '#FFE27A';
-  local hilt(color) = [shaft(0.038, -0.28, 0.14, leather), s.sphere(0.07, color, [0, -0.3, 0]) { sides: 4 }];
+  local hilt(color) = [shaft(0.038, -0.28, 0.14, leather), binding(0.045, -0.19, 0.09, color), s.sphere(0.07, color, [0, -0.3, 0]) { sides: 4 }];
   local fuller(width, to, color) = s.extrude(symmetric([[width, 0.24], [width, to - 0.12], [0, to]]), 0.095, color);
   local hornGuard = symmetric([[0, 0.06], [0.22, 0.11], [0.34, 0.36], [0.17, 0.23], [0, 0.27]]);
   [
@@ -92,11 +95,12 @@ local greatswords =
   ];
 
 local glaives =
-  local violet = '#8A4CEB', black = '#3A3258', light = '#E2B4FF', spark = '#FFF08A';
+  local violet = '#8A4CEB', black = '#51467E', light = '#E2B4FF', spark = '#FFF08A';
   local pole(color, fittings) = [
-    shaft(0.032, -0.8, 1.05, color),
+    shaft(0.038, -0.8, 1.05, color),
+    binding(0.046, -0.1, 0.09, fittings),
     s.cylinder(0.06, 0.1, fittings, [0, 1.02, 0]) { sides: 6, bevel: 0.02 },
-    s.cylinder(0.042, 0.04, fittings, [0, 0.25, 0]) { sides: 6, repeat: { count: 2, step: [0, 0.55, 0] } },
+    s.cylinder(0.05, 0.05, fittings, [0, -0.72, 0]) { sides: 6, repeat: { count: 2, step: [0, 1.5, 0] } },
     s.cone(0.055, 0.2, fittings, [0, -0.88, 0]) { sides: 4, turn: [180, 0, 0] },
   ];
   local crescent = [[0.03, 1.16], [0.17, 1.17], [0.15, 1], [0.31, 1.16], [0.31, 1.36], [0.16, 1.54], [0.18, 1.34], [0.03, 1.32]];
@@ -118,7 +122,7 @@ local glaives =
     // A blade of storm light around a captive star.
     pole(black, gold) + [
       plate([[0.02, 1.04], [0.22, 1.2], [0.3, 1.54], [0.18, 1.88], [-0.16, 2.14], [0.02, 1.78], [0.06, 1.46], [-0.04, 1.3]], 0.045, violet) { top: '#FFFFFF', glow: 1 },
-      plate([[-0.06, 1.04], [0.1, 1.06], [0.15, 1.4], [0.06, 1.66], [0.02, 1.34], [-0.12, 1.34], [-0.24, 1.64], [-0.24, 1.26]], 0.08, black),
+      plate([[-0.06, 1.04], [0.1, 1.06], [0.15, 1.4], [0.06, 1.66], [0.02, 1.34], [-0.12, 1.34], [-0.24, 1.64], [-0.24, 1.26]], 0.08, violet),
       s.ring(0.14, 0.18, gold, [0, 1.2, 0]) { sides: 16 },
       gem(0.09, spark, 1.2),
       plate([[-0.03, -0.78], [-0.12, -0.9], [0.04, -1.14], [0.1, -0.86]], 0.04, light) { glow: 1 },

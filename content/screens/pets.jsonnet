@@ -15,10 +15,10 @@ local carousel = ui.box('Carousel', [0, 0], [
   kit.stage(y=-146),
   ui.box('Air', [0, 0], [
     ui.box('Strip', [0, 0], [
-      { name: 'Pet' + i, active: i == 0, position: [pitch * i, 0, 0], scale: 2.05, children: [{ copy: '@display/pet' + i }] }
+      { name: 'Pet' + i, active: i == 0, position: [pitch * i, 0, 0], scale: 1.8, children: [{ copy: '@display/pet' + i }] }
       for i in five
     ]),
-  ]) { at: [0, -34] },
+  ]) { at: [6, -46] },
   ui.arrow('Previous', -1, turn('selectLeft')) { at: [-138, -110], key: 'Left' },
   ui.arrow('Following', 1, turn('selectRight')) { at: [134, -110], key: 'Right' },
   ui.box('Picks', [0, 0], [kit.pick('Pick' + i, 'pets/' + i, i) + ui.pressable(turn('showAvatar', i)) for i in five]) { at: [0, kit.picksY] },

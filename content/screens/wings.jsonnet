@@ -64,7 +64,7 @@ local action = ui.box('Action', [0, 0], [
   }],
 };
 
-local petCorner = ui.card('PetCorner', [164, 84], [
+local petCorner = ui.card('PetCorner', [156, 80], [
   ui.glow('Light', 120, '#35C9C060') { at: [-34, 0] },
   ui.box('Perch', [0, 0]) { at: [-34, -8], scale: 0.62 },
   ui.strong('Label', '宠物', 21) { at: [44, 0], size: [60, 30] },
@@ -76,6 +76,7 @@ local petCorner = ui.card('PetCorner', [164, 84], [
 ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.wallets('Feather')], components=[
   pages.wings,
   { class: screen, wingselect: 'Picker', pet: 'PetCorner', vipPanel: 'Vip' },
+  { class: 'GiftController' },
   { class: 'WingUpPanel.Level', WingNames: kit.wingNames, NameText: 'Ribbon/Label', wingLvlIma: 'Level', wingLvl: kit.levelDigits },
   { class: 'WingUpPanel.Power', powerNumSmall: kit.powerDigits, upJiantou: 'Rises' },
   { class: 'WingUpPanel.Property', propertyTF: 'Stats', noWingHint: 'NoWing' } + kit.statFields({
@@ -101,8 +102,8 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
         ui.note('Note', '翅膀能提升生命、攻击、暴击与防御', 16) { at: [0, -100] },
       ]),
     ], height=340),
-    petCorner { at: [-110, -216] },
-    ui.primary('Go', '出发', ui.call(screen + '::GoCapter')) { at: [88, -216], size: [204, 66], key: 'Return' },
+    petCorner { at: [-104, -216] },
+    ui.primary('Go', '出发', ui.call(screen + '::GoCapter')) { at: [94, -214], size: [190, 62], key: 'Return' },
   ]),
   kit.corner([kit.freeDiamonds(screen), kit.vip(screen)]),
 ])

@@ -34,7 +34,7 @@ local wing(name) = wings.pair(name, spread=66, layer='UI') {
 
 local pet(figure) = {
   scale: 130,
-  rotation: [0, 128, 0],
+  rotation: [0, 142, 0],
   components: [figure.displayAnimator],
   children: [figure.displayBody],
 };
