@@ -60,7 +60,7 @@ local unlock = ui.box('Unlock', [0, 0], [
       active: false,
       components+: [{ class: 'RoleAppearPanel', Roles: ['Role0', 'Role1', 'Role2'] }],
     },
-    battle.banner('StartRun', '出发！', ui.teal),
+    battle.banner('StartRun', '全速前进', ui.teal, 46),
     battle.banner('StartFight', '战斗开始', ui.ember, extras=flanks('icons/swords', 184)),
     battle.banner('BossCome', '首领来袭', ui.red, extras=flanks('icons/boss', 190, 76)) { components+: [ui.pulse(1.05, 0.2)] },
     battle.banner('FreeRevive', '免费复活', ui.gold, 44, flanks('icons/crown', 140, 52)),

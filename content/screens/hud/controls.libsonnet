@@ -5,21 +5,23 @@ local call(handler) = ui.call('GamePanel::' + handler);
 local corner(x, y) = { anchor: if x < 0 then 'bottomRight' else 'bottomLeft', at: [x, y] };
 // Fighting cannot wait for the finger to lift.
 local onPress(handler) = ui.pressable() { button: { onDown: call(handler) } };
+// On the left, where the tutorial's hand does not cover it.
+local badge(key, at) = ui.keyBadge(key) { anchor: 'bottomLeft', at: at };
 
 local actionKeys = ['J', 'Space'];
 local actionIcons = ['icons/attack', 'icons/jump'];
 // The HUD gives it its icon and its key by the hand layout.
 local action(name, handler, side) = ui.image(name, 'ui/round', [side, side], [
   ui.icon('Icon', actionIcons[0], side * 0.64),
-] + [ui.keyBadge(key) { name: key, at: [-16, 10] } for key in actionKeys]) + onPress(handler);
+] + [badge(key, [16, 10]) { name: key } for key in actionKeys]) + onPress(handler);
 local actionFields(name) = { button: name, icon: name + '/Icon', keyBadges: [name + '/' + key for key in actionKeys] };
 
 local cooldown(side) = ui.icon('Cooldown', 'ui/disc', side * 0.86) { color: '#05070FC0', image+: { fill: 'Anticlockwise', fillAmount: 0 } };
 local halo(side, color) = ui.image('Halo', 'ui/ring', [side * 1.18, side * 1.18]) { color: color, active: false, components+: [ui.pulse(1.12, 0.5)] };
 local power(name, sprite, handler, key, extras=[], iconShare=0.84) =
   local side = 62;
-  ui.image(name, 'ui/round', [side, side], [ui.icon('Icon', sprite, side * iconShare), cooldown(side)] + extras)
-  + onPress(handler) + { key: key };
+  ui.image(name, 'ui/round', [side, side], [ui.icon('Icon', sprite, side * iconShare), cooldown(side)] + extras + [badge(key, [8, 8])])
+  + onPress(handler) + { button+: { keys: [key] } };
 local skill(i, extras=[]) = power('Skill' + i, 'skills/hero0_' + i, 'SetSkill' + i, std.toString(i + 1), extras);
 
 local stick = [112, 100];

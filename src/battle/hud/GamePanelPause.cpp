@@ -18,7 +18,7 @@ void GamePanel::stopGame() {
     holdPause();
     data.bgAS->pause();
     data.speakAS->stop();
-    BaiDuSDKMgr::self->SetGamePause();
+    if (BaiDuSDKMgr::self) BaiDuSDKMgr::self->SetGamePause();
 }
 
 void GamePanel::closePauseSheet() {

@@ -1,0 +1,191 @@
+#include "battle/hud/HudTest.h"
+#include "battle/results/DeadPanel.h"
+#include "battle/results/RewardBox.h"
+#include "battle/results/WinPanel.h"
+#include "core/run/ChapterMgr.h"
+#include "core/run/RunExit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "store/gifts/DeadGiftBoxDataManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int fatal = 1'000'000;
+
+class DeathScreen : public HudTest {
+protected:
+    void die() {
+        hero().curShieldBuffTime = 0;
+        hero().SetReceiveAttack(fatal, Vec3::zero);
+        ASSERT_TRUE(waitForScreen("DeadPanel"));
+        game.frames();
+    }
+    void answer(const std::string& result) {
+        game.send("Payment", "handleResult", result);
+        game.frames(2);
+    }
+};
+
+TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndALateOneRevivesNobody) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    die();
+    game.tap("DeadPanel::Relive");
+    game.key("Escape");
+    answer("0");
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    EXPECT_EQ(game.state().pauses, 1);
+
+    game.tap("DeadPanel::Relive");
+    answer("1");
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_EQ(hero().curHp, hero().maxHp);
+    EXPECT_GT(hero().curShieldBuffTime, 0);
+    EXPECT_EQ(data().curPayReviveNum, 1);
+
+    die();
+    game.tap("DeadPanel::Relive");
+    game.tap("DeadPanel::close");
+    ASSERT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
+    answer("1");
+    EXPECT_EQ(data().bgAS->clip, UiMgr::self->uiBgAudioClip);
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
+TEST_F(DeathScreen, TheBackKeyReturnsOnceAndSavesNothing) {
+    startInFight();
+    data().addCoins(777);
+    die();
+    game.key("Escape");
+    game.key("Escape");
+    ASSERT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
+    EXPECT_EQ(game.state().level, "Clear");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_FALSE(UiMgr::self->isFromDead);
+    EXPECT_NE(saved("Coin"), data().saveCoin);
+}
+
+TEST_F(DeathScreen, ShowsWhatFitsTheModeAndThePlayer) {
+    startGame();
+    const DeadPanel& screen = *game.find<DeadPanel>();
+    const auto groups = [&] {
+        return std::vector{screen.vipParentObj->isShown(), screen.awardParentObj->isShown(),
+                           screen.infiniteTitleObj->isShown()};
+    };
+    game.stages();
+    die();
+    EXPECT_THAT(groups(), testing::ElementsAre(false, false, true));
+    game.endless();
+    die();
+    EXPECT_THAT(groups(), testing::ElementsAre(false, true, false));
+    EXPECT_TRUE(game.findControl("DeadPanel::VipRelive") && game.findControl("DeadPanel::BecomeStrong"));
+
+    enterChapter();
+    data().saveIsVip3 = true;
+    data().curSavePlayer().weaponsLevel = 25;
+    die();
+    EXPECT_THAT(groups(), testing::ElementsAre(true, false, false));
+    EXPECT_FALSE(game.findControl("DeadPanel::VipRelive") || game.findControl("DeadPanel::BecomeStrong"));
+}
+
+class VictoryScreen : public HudTest {
+protected:
+    static WinPanel& screen() { return *UiMgr::self->winPanel; }
+
+    void winWith(int hpOfAThousand) {
+        hero().maxHp = 1000;
+        hero().curHp = hpOfAThousand;
+        hero().curIsDisControl = data().isGameWin = true;
+        screen().hide();
+        screen().show();
+        game.frames();
+    }
+    void goOn() {
+        ASSERT_TRUE(waitForControl("GoOn"));
+        game.tap("GoOn");
+        game.invoke("WinPanel.WinPanel", "goBackCapter");
+        ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
+        EXPECT_TRUE(game.isShown("SelectRolePanel.SelectRolePanel"));
+        EXPECT_FALSE(screen().isShown() || UiMgr::self->isFromWinPanel);
+    }
+};
+
+TEST_F(VictoryScreen, RatesByTheHpLeftAndKeepsTheBest) {
+    startInFight();
+    ChapterMgr::self->mainChapters[allLessonsPassed].missionWithHpMultiples = {80, 50, 20};
+    const struct {
+        int hp, stars, best;
+    } cases[] = {{199, 0, 0}, {500, 2, 2}, {200, 1, 2}, {799, 2, 2}, {800, 3, 3}};
+    for (const auto& [hp, stars, best] : cases) {
+        SCOPED_TRACE(hp);
+        winWith(hp);
+        ASSERT_TRUE(waitForControl("GoOn"));
+        EXPECT_EQ(std::ranges::count_if(screen().lightSatrs, [](const auto& star) { return star->isShown(); }), stars);
+        EXPECT_EQ(saved("Missions3"), best);
+    }
+    EXPECT_EQ(saved("IsShowNewChapter"), 0);
+    EXPECT_TRUE(game.findControl("WinPanel.WinPanel::beStrong"));
+}
+
+TEST_F(VictoryScreen, TheFirstClearPaysOnceAndIsShownAtHeroSelection) {
+    startGame(-1);
+    enterChapter(0);
+    const int coins = data().saveCoin;
+    winWith(1000);
+    winWith(1000);
+    EXPECT_EQ(saved("PassChapterI"), 0);
+    EXPECT_EQ(saved("Coin"), coins + screen().firstAwardCoin);
+    EXPECT_EQ(saved("ShieldNum"), 2);
+    goOn();
+    EXPECT_TRUE(game.isShown("AchievePanel"));
+    EXPECT_EQ(data().saveCoin, coins + screen().firstAwardCoin);
+}
+
+TEST_F(VictoryScreen, ABossChapterOpensAChest) {
+    using Thing = ChapterMgr::Chapter::ThingType;
+    startInFight();
+    ChapterMgr::Chapter& chapter = ChapterMgr::self->mainChapters[allLessonsPassed];
+    chapter.isBoss = true;
+    chapter.winGains = {{Thing::Coin, 5, 5}, {Thing::Feather, 7, 7}, {Thing::Coin, 100, 101}};
+    const int coins = data().saveCoin, feathers = data().saveOrderWingDebs[0];
+    winWith(1000);
+    ASSERT_TRUE(waitForControl("GoOn"));
+    EXPECT_EQ(saved("Coin"), coins + 100);
+    EXPECT_EQ(saved("OrderWingDeb0"), feathers + 7);
+    const WinPanel::Box& box = *screen().box->get<WinPanel::Box>();
+    EXPECT_TRUE(box.getFeatherTF->isShown());
+    EXPECT_FALSE(box.getDiamondTF->isShown() || screen().win->isShown());
+}
+
+TEST_F(VictoryScreen, AWinOutsideTheChaptersRecordsNothingAndGoesOn) {
+    startGame();
+    game.stages();
+    data().addCoins(777);
+    winWith(1000);
+    EXPECT_EQ(screen().starsNum, 0);
+    EXPECT_EQ(saved("Coin"), data().saveCoin);
+    EXPECT_EQ(saved("PassChapterI"), allLessonsPassed);
+    goOn();
+
+    enterChapter(allLessonsPassed + 1);
+    data().isInVipCoin = true;
+    winWith(1000);
+    EXPECT_EQ(screen().starsNum, 3);
+    EXPECT_EQ(data().savePassChapterI, allLessonsPassed);
+}
+
+TEST_F(VictoryScreen, AHeroWhoFellWithTheBossWinsWithOnePercent) {
+    startInFight();
+    const Ref<Object> giftBox = DeadGiftBoxDataManager::Instances()->deadGiftBoxUI;
+    giftBox->show();
+    winWith(-250);
+    EXPECT_FALSE(giftBox->isShown() || game.isShown("DeadPanel"));
+    EXPECT_EQ(screen().lastHp.back()->sprite, UiMgr::self->WhiteNumSprites[1]);
+    EXPECT_FALSE(screen().lastHp[1]->isShown());
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,137 @@
+#include "battle/hud/HudTest.h"
+#include "battle/tutorial/TeachPanel.h"
+#include "core/run/RunExit.h"
+#include "core/time/PauseHold.h"
+#include "engine/ui/Button.h"
+
+namespace ember {
+namespace {
+
+using TeachEnum = TeachPanel::TeachEnum;
+
+class Tutorial : public HudTest {
+protected:
+    static TeachPanel& overlay() { return *UiMgr::self->teachPanel; }
+
+    [[nodiscard]] bool waitForHandOn(std::string_view name) {
+        return game.waitFor([name] { return overlay().target() && overlay().target()->name == name; }, 30);
+    }
+    /// The first fight of a chapter that is played for the first time.
+    void startLesson(int chapterI) {
+        startGame(chapterI - 1);
+        data().saveGameTeachI = 2;
+        for (int i = 0; i < chapterI; ++i) data().saveIsSkills[i] = true;
+        enterChapter(chapterI);
+        beginFight();
+    }
+};
+
+TEST_F(Tutorial, TheFirstChapterTeachesAttackJumpAndDoubleJump) {
+    startGame(-1);
+    enterChapter(0);
+    game.key("Space");
+    EXPECT_EQ(hero().curStateType, Player::StateType::Move) << "locked until it is taught";
+
+    ASSERT_TRUE(waitForHandOn("RunAttack"));
+    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_EQ(game.controls().size(), 1U);
+    game.key("J");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_TRUE(overlay().isTeaching && !overlay().isShown());
+
+    {
+        // The hidden stage has no count left to give back when the next trigger finishes it.
+        const auto other = PauseHold::taken();
+        overlay().SetHideLastTeach();
+        EXPECT_EQ(game.state().pauses, 1);
+    }
+
+    ASSERT_TRUE(waitForHandOn("RunJump"));
+    game.key("Space");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_TRUE(overlay().isShown());
+    ASSERT_TRUE(game.waitFor([] { return !overlay().isTeaching; }, 3));
+    EXPECT_EQ(data().saveGameTeachI, 2);
+}
+
+TEST_F(Tutorial, AStageHoldsOnePauseAndPutsItsControlBackExactly) {
+    startInFight();
+    const Object& button = hud().skillBtn[0]->object();
+    const std::tuple home{button.parent(), button.siblingIndex(), button.position(), button.parent()->childCount()};
+
+    overlay().SetStartTeach(TeachEnum::Skill0);
+    overlay().SetStartTeach(TeachEnum::Skill0);
+    overlay().SetStartTeach(TeachEnum::Pet);
+    overlay().SetCheckAndNextTeach(TeachEnum::Pet);
+    EXPECT_EQ(overlay().target(), &button);
+    EXPECT_EQ(game.state().pauses, 1);
+
+    overlay().stepAside();
+    game.frames();
+    EXPECT_EQ(game.state().pauses, 1);
+    overlay().stepBack();
+    game.tap("Skill0");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_EQ(std::tuple(button.parent(), button.siblingIndex(), button.position(), button.parent()->childCount()),
+              home);
+
+    overlay().stepBack();
+    overlay().SetStartTeach(TeachEnum::WingExperience);
+    EXPECT_FALSE(overlay().isTeaching || overlay().isShown());
+}
+
+TEST_F(Tutorial, TheTaughtSkillAdvancesEvenIfItWasFiredJustBefore) {
+    startLesson(0);
+    ASSERT_TRUE(game.waitFor([] { return hud().SkillUnLockTF->isShown(); }));
+    game.seconds(1.5);
+    game.key("1");
+    ASSERT_TRUE(waitForHandOn("Skill0"));
+    EXPECT_GT(hud().skillIsInCD[0], 0);
+    game.key("1");
+    EXPECT_FALSE(overlay().isTeaching);
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
+TEST_F(Tutorial, TheSecondChapterLocksTheFirstSkillUntilItHasTaughtTheSecond) {
+    startLesson(1);
+    EXPECT_FALSE(game.findControl("Skill0") || game.findControl("Skill1"));
+    ASSERT_TRUE(waitForHandOn("Skill1"));
+    game.key("2");
+    EXPECT_EQ(hero().curStateType, Player::StateType::Skill);
+    EXPECT_TRUE(game.findControl("Skill0"));
+    EXPECT_FALSE(game.findControl("Skill2"));
+}
+
+TEST_F(Tutorial, TheThirdChapterLocksEverySkillUntilThePetHasBeenTried) {
+    startLesson(2);
+    ASSERT_TRUE(waitForHandOn("PetSkill"));
+    EXPECT_TRUE(data().saveIsSkills[2]);
+    const auto isUsable = testing::Truly([](const Ref<Button>& button) { return button->interactable; });
+    EXPECT_THAT(hud().skillBtn, testing::Each(testing::Not(isUsable)));
+    game.key("K");
+    EXPECT_GT(hud().petSkillInCd, 0);
+    EXPECT_THAT(hud().skillBtn, testing::Each(isUsable));
+}
+
+TEST_F(Tutorial, ALessonIsSkippedWhenItsFightIsAlreadyOver) {
+    startLesson(1);
+    ASSERT_TRUE(game.waitFor([] { return hud().SkillUnLockTF->isShown(); }));
+    switchGameMode(GameMode::Run);
+    ASSERT_TRUE(game.waitFor([] { return bool(data().saveIsSkills[1]); }));
+    EXPECT_FALSE(overlay().isTeaching);
+}
+
+TEST_F(Tutorial, ABattleTutorialEndsWithItsRunAndNoneStartsAfterIt) {
+    startInFight();
+    overlay().SetStartTeach(TeachEnum::Skill0);
+    game.tap("Pause");
+    game.tap("Quit");
+    ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
+    EXPECT_TRUE(hud().skillBtn[0]->object().isUnder(hud().object()));
+    overlay().SetStartTeach(TeachEnum::Game);
+    EXPECT_FALSE(game.state().teaching);
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
+}  // namespace
+}  // namespace ember
