@@ -19,5 +19,5 @@ local glint(color) = k.passing([fx.star(color, 1.1, 0.2) { position: [0, 0.1, 0.
     { position: [0, -0.95, 0], children: [fx.pillar(gold, 1.1, 8, 0.8), fx.shockwave(gold, 4, 0.6)] },
     fx.burst(gold, 2.6),
   ], 0.9),
-  bombBlast: k.passing([fx.explosion(radius=1.6) { position: [0, 0.8, 0] }], 0.9),
+  pickupBlast: k.passing([fx.explosion(radius=1.6) { position: [0, 0.8, 0] }], 0.9),
 }

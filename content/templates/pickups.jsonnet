@@ -42,5 +42,5 @@ local powerUp(model, color, component) = {
   heal: powerUp('heal', '#74E860', { propEnum: 'Hp', effectAC: 'pickup/heal' }),
   magnet: powerUp('magnet', '#FF8C9C', { propEnum: 'Magnet', effectAC: 'pickup/power' }),
   converter: powerUp('converter', '#FFD25A', { propEnum: 'ChangeCoin', effectAC: 'pickup/power' }),
-  bomb: powerUp('bomb', '#FF7A2F', { propEnum: 'Bomb', effectRadius: 14, effectObj: '@hero_effects/bombBlast', effectAC: 'skill/explosion' }),
+  bomb: powerUp('bomb', '#FF7A2F', { propEnum: 'Bomb', effectRadius: 14, effectObj: '@hero_effects/pickupBlast', effectAC: 'skill/explosion' }),
 }
