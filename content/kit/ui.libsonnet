@@ -4,7 +4,7 @@
 //
 //   ui.primary('Start', '开始', ui.call('Start.StartPanel::StartGame')) { anchor: 'bottom', at: [0, 60], key: 'Return' }
 //
-//   anchor   a key of `anchors` below; 'centre' by default
+//   anchor   a key of `anchors` below, 'centre' by default; or a point of the parent, from [0, 0] to [1, 1]
 //   at       from the anchor to the object's centre (to its aligned edge for a text), y up
 //   size     for a stretching anchor, what is added to the span: [-40, -40] leaves a margin of 20
 //   pivot, and any object key: active, scale, rotation
@@ -44,6 +44,8 @@ local anchors = {
   fillRight: [[1, 0], [1, 1]],
 };
 
+local anchorsOf(anchor) = if std.isArray(anchor) then [anchor, anchor] else anchors[anchor];
+
 local textPivots = {
   TopLeft: [0, 1],
   Top: [0.5, 1],
@@ -82,8 +84,8 @@ colors {
     name: name,
     components: [{
       class: 'Rect',
-      [if me.anchor != 'centre' then 'anchorMin']: anchors[me.anchor][0],
-      [if me.anchor != 'centre' then 'anchorMax']: anchors[me.anchor][1],
+      [if me.anchor != 'centre' then 'anchorMin']: anchorsOf(me.anchor)[0],
+      [if me.anchor != 'centre' then 'anchorMax']: anchorsOf(me.anchor)[1],
       pivot: me.pivot,
       sizeDelta: me.size,
       at: me.at,
@@ -101,7 +103,7 @@ colors {
     local me = self,
     alignment:: [0.5, 0.5],
     padding:: [0, 0],
-    fits:: me.size == [0, 0] && anchors[me.anchor][0] == anchors[me.anchor][1],
+    fits:: me.size == [0, 0] && anchorsOf(me.anchor)[0] == anchorsOf(me.anchor)[1],
     fitsWidth:: me.fits,
     fitsHeight:: me.fits,
     components+: [{

@@ -29,6 +29,12 @@ local screens = [
   screen('victory', { GameWinPanelTF: '/Victory', winPanel: '/Victory' }),
 
   // The title, the heroes and the maps.
+  screen('title', { startPanel: '/Title' }),
+  screen('hero_select', { selectRolePanel: '/HeroSelect' }),
+  screen('chapter_map', { capterPanel: '/ChapterMap' }),
+  screen('coin_map', { vipCoinChapterPanel: '/CoinMap' }),
+  screen('endless', { attackEndlessPanelObj: '/EndlessScreen' }),
+  screen('be_stronger', { beStrongPanel: '/BeStronger' }),
 
   // Upgrades, wings and pets.
   screen('wings', { wingUpPanel: '/WingScreen' }),
@@ -89,6 +95,7 @@ local data = {
   uiCritHurtNumObj: '@numbers/crit',
 
   // The endless ranking and the offers.
+  attackEndlessRank: '/EndlessScreen/Ranking',
 
   // The store channel and the content download.
   channelType: 'General',

@@ -32,13 +32,13 @@ ui.dialog('Death', '战斗失败', [640, 370], call('close'), [pages.death, {
   vipRelive: 'Actions/Vip',
   beStrong: 'Actions/Stronger',
   vipParentObj: 'Chapter',
-  awardParentObj: 'Endless',
+  awardParentObj: 'EndlessAward',
   infiniteTitleObj: 'Chain',
   reliveRMBText: 'Price/Yuan',
 }], [
   chapter,
   chain,
-  ui.box('Endless', [580, 190]) + middle,
+  ui.box('Endless', [580, 190], [{ include: 'screens/endless_award' }]) + middle + { active: true },
   ui.divider(width=560) { at: [0, -76] },
   ui.row('Actions', [
     ui.secondary('Stronger', '我要变强', call('BecomeStrong')),

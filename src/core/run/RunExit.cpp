@@ -9,7 +9,6 @@
 #include "core/time/TimeScaleTool.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
-#include "menus/heroes/Roles.h"
 #include "menus/heroes/SelectRolePanel.h"
 
 namespace ember::RunExit {
@@ -45,10 +44,7 @@ Sequence passThroughEmptyLevel(Action onCleared) {
 }
 
 void showHeroSelection() {
-    if (const auto screen = UiMgr::self->selectRolePanel) {
-        screen->show();
-        screen->roles->SetRandomRole();
-    }
+    UiMgr::self->selectRolePanel->showWithRandomHero();
     UiSound::menuMusic();
 }
 

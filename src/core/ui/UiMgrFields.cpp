@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "menus/chapters/CapterPanel.h"
+#include "menus/chapters/VipCoinChapterPanel.h"
+#include "menus/heroes/BeStrong.h"
 #include "menus/heroes/SelectRolePanel.h"
 #include "menus/pets/PetPanel.h"
 #include "menus/title/StartPanel.h"
@@ -55,7 +57,7 @@ void UiMgr::listFields(FieldTable& visit) {
     LIST(gamePanel, teachPanel, GameWinPanelTF, winPanel, DeadPanelTF);
 
     // Title and chapters.
-    LIST(startPanel, capterPanel, attackEndlessPanelObj);
+    LIST(startPanel, capterPanel, vipCoinChapterPanel, attackEndlessPanelObj, beStrongPanel);
 
     // Heroes, weapons, wings and pets.
     LIST(selectRolePanel, WeaponUpPanelTF, wingUpPanel, PetPanelTF, roleUpgrade, wingUpgrade, upSuccessPanel);

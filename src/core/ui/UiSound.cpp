@@ -9,6 +9,10 @@ void click() {
     button(0);
 }
 
+void select() {
+    button(1);
+}
+
 void confirm() {
     button(2);
 }

@@ -1,14 +1,45 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "menus/chapters/ChapterList.h"
 
 namespace ember {
 
-/// The list of the main chapters.
-class Capter : public Component {
+/// The list of the main chapters: which are open, the opening of the next, and the way from a tap into the run.
+class Capter : public ChapterList {
 public:
+    Ref<Object> capterBtnLight;      // the glow behind the next chapter
+    Template bossCapterBtn;          // replaces the button of each boss chapter
+    double showIntervalTime = 0.3;   // between two steps of the reveal
+    double lightIntervalTime = 0.1;  // half a pulse
+    SCENE_FIELDS_AFTER(ChapterList, capterBtnLight, bossCapterBtn, showIntervalTime, lightIntervalTime)
+
+    Ref<Object> ShowChapterBtnTF;  // the next chapter's button
+    bool showProgress = false;     // the dots on the way to it are lighting up
+    int showProgressNum = 0;
+
+    /// Builds the buttons, once.
+    void Init();
+    static bool isOpen(int chapterI);
+
+    void SelectChapter(int level) override;
+    /// Leaves the map for the run of `selectLevel`.
+    void goIntoLevel();
+    static void StartSelectChapter(int level);
+    /// Shows the map at the next chapter.
     void goSelectChapter();
+    /// Shows the map, and selects the highest boss chapter that is open.
     void goBossChapter();
+    SCENE_HANDLERS(SelectChapter, goIntoLevel, goSelectChapter, goBossChapter)
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void replaceWithBossButton(int chapterI) const;
+    Sequence reveal(int chapterI);
+    void pulse(Ref<Object> target) const;
+    void highlight(int chapterI) const;
+    void showMapAt(int chapterI) const;
 };
 
 }  // namespace ember

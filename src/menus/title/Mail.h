@@ -4,10 +4,33 @@
 
 namespace ember {
 
-/// The title screen's mail button.
+class Button;
+
+/// The way to the game center's mail, with a dot while any is unread.
 class Mail : public Component {
 public:
-    void SetUnReadMailTip() {}
+    Ref<Button> mailBtn;
+    Ref<Object> tipObj;
+    SCENE_FIELDS(mailBtn, tipObj)
+
+    void SetMail();
+    void SetUnReadMailTip();
+    SCENE_HANDLERS(SetMail, SetUnReadMailTip)
+
+    void onCreate() override;
+    void onEnable() override { SetUnReadMailTip(); }
+};
+
+/// The way to the game center's activity page.
+class Activity : public Component {
+public:
+    Ref<Button> activityBtn;
+    SCENE_FIELDS(activityBtn)
+
+    void SetActivity();
+    SCENE_HANDLERS(SetActivity)
+
+    void onCreate() override;
 };
 
 }  // namespace ember

@@ -1,0 +1,3 @@
+local map = import 'kit/map.libsonnet';
+
+{ bossButton: map.button('map/boss', 104) }
