@@ -87,7 +87,8 @@ void BossChapter::SureCapterIn() {
     const Action retry = [this, chapterI = selectLevel] {
         if (isShown() && selectLevel == chapterI) payAndEnter();
     };
-    TopUp{.currency = TopUp::Currency::Coins, .cost = playBossNeedCost, .bag = TopUp::Bag::Never, .retry = retry}.offer();
+    TopUp{.currency = TopUp::Currency::Coins, .cost = playBossNeedCost, .bag = TopUp::Bag::Never, .retry = retry}
+        .offer();
 }
 
 bool BossChapter::payAndEnter() {

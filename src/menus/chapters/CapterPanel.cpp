@@ -13,10 +13,10 @@
 #include "services/logs/Logment.h"
 #include "services/sdk/Interstitial.h"
 #include "store/gifts/DoubleGiftBoxManager.h"
+#include "store/offers/GiftPanel.h"
 #include "store/offers/OfferCascade.h"
 #include "store/offers/PackPanels.h"
 #include "store/purchase/FreeDiamonds.h"
-#include "store/offers/GiftPanel.h"
 
 namespace ember {
 

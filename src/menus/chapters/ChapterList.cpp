@@ -81,7 +81,8 @@ void ChapterList::onDisable() {
 }
 
 void ChapterList::enterRun(Running load) {
-    ChapterMgr::self->enterRun(load, [] { UiMgr::self->teachPanel->SetCheckAndNextTeach(TeachPanel::TeachEnum::Start); });
+    ChapterMgr::self->enterRun(load,
+                               [] { UiMgr::self->teachPanel->SetCheckAndNextTeach(TeachPanel::TeachEnum::Start); });
 }
 
 }  // namespace ember

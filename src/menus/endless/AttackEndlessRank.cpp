@@ -29,7 +29,8 @@ std::string scoreText(int score) {
 void AttackEndlessRank::onEnable() {
     aiHighRankIDs.resize(aiDatas.size());
     std::iota(aiHighRankIDs.begin(), aiHighRankIDs.end(), 0);
-    std::ranges::sort(aiHighRankIDs, [](int a, int b) { return scoreOf(a) != scoreOf(b) ? scoreOf(a) > scoreOf(b) : a < b; });
+    std::ranges::sort(aiHighRankIDs,
+                      [](int a, int b) { return scoreOf(a) != scoreOf(b) ? scoreOf(a) > scoreOf(b) : a < b; });
 
     const int best = Data::self->saveAttackEndlessConvertWaveNum;
     const int heroI = Data::self->saveAttackEndlessPlayerI;

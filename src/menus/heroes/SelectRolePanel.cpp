@@ -17,13 +17,13 @@
 #include "services/logs/Logment.h"
 #include "services/sdk/Interstitial.h"
 #include "store/gifts/DoubleGiftBoxManager.h"
+#include "store/offers/GiftPanel.h"
 #include "store/offers/OfferCascade.h"
 #include "store/offers/OneVipPanel.h"
 #include "store/purchase/FreeDiamonds.h"
 #include "store/purchase/Purchase.h"
 #include "store/shop/Player2ShopPanel.h"
 #include "store/shop/ShopPanel.h"
-#include "store/offers/GiftPanel.h"
 
 namespace ember {
 
