@@ -4,7 +4,7 @@ local prices = import 'tables/prices.libsonnet';
 
 local manager(name, components) = { name: name, components: components };
 
-[
+local managers = [
   manager('Payment', [
     {
       class: 'ReadData',
@@ -24,4 +24,12 @@ local manager(name, components) = { name: name, components: components };
   manager('Logs', [{ class: 'Logment' }, { class: 'LogPageManager' }, { class: 'StepLoggerManager', serverHost: '' }]),
   manager('Videos', [{ class: 'VideoPlayManager' }]),
   manager('UpdateGame', [{ class: 'UpdateGame' }]) { active: false },
-]
+  manager('SDKLinkUI', [{ class: 'SDKLinkUI' }]),
+  manager('AdResults', [{ class: 'OrvAdResultCallback' }]),
+  manager('PayResults', [{ class: 'OrvPayCallback' }]),
+  manager('Charges', import 'tables/charges.libsonnet'),
+  manager('NetworkProbe', [{ class: 'NSDKInterface.Helper.OrvoPing', dnsHost: '', logServerHost: '' }]),
+];
+
+// In one tree, so that those outlive the level loads too that do not ask to.
+[{ name: 'Services', children: managers }]

@@ -13,16 +13,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// As JSON, so that no line break in it makes a second console line.
+std::string inQuotes(std::string_view text) {
+    return Json(std::string(text)).dump();
+}
+
 }  // namespace
 
-void read(std::string_view messageName, std::string_view text, const std::function<void(const Json&)>& handle) {
-    try {
+void handle(std::string_view messageName, const std::function<void()>& body) try {
+    body();
+} catch (const Malformed& problem) {
+    Console::error(concat("malformed message ", messageName, ": ", problem.what()));
+}
+
+void read(std::string_view messageName, std::string_view text, const std::function<void(const Json&)>& body) {
+    handle(messageName, [&] {
         const std::optional<Json> message = Json::parse(text);
         if (!message || !message->isObject()) reject("it is not a JSON object");
-        handle(*message);
-    } catch (const Malformed& problem) {
-        Console::error(concat("malformed message ", messageName, ": ", problem.what()));
-    }
+        body(*message);
+    });
 }
 
 void reject(std::string_view problem) {
@@ -43,9 +52,26 @@ std::string text(const Json& value) {
 
 int integer(std::string_view text) {
     const std::optional<int> value = parseInt(text);
-    // Quoted as JSON, so that no line break in it makes a second line.
-    if (!value) reject(Json(std::string(text)).dump() + " is not an integer");
+    if (!value) reject(inQuotes(text) + " is not an integer");
     return *value;
+}
+
+double number(std::string_view text) {
+    const std::optional<double> value = parseDouble(text);
+    if (!value) reject(inQuotes(text) + " is not a number");
+    return *value;
+}
+
+Table<std::string> pieces(std::string_view text, int atLeast) {
+    Table<std::string> all = split(text, '_');
+    if (all.count() < atLeast) reject(concat(inQuotes(text), " has fewer than ", atLeast, " pieces"));
+    return all;
+}
+
+const Json::Items& listMember(const Json& object, std::string_view key) {
+    const Json& list = member(object, key);
+    if (!list.isArray()) reject(inQuotes(key) + " is not a list");
+    return list.items();
 }
 
 }  // namespace ember::ServerMessage

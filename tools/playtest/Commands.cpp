@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/android/AndroidStandIn.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
@@ -110,6 +111,14 @@ void send(Call& call) {
     call.game.send(className, method, call.words.rest());
 }
 
+void calls(Call& call) {
+    Json list = Json::array();
+    for (const auto& [className, method, arguments] : call.game.android().takeCalls()) {
+        list.push(Json::object({{"class", className}, {"method", method}, {"args", arguments}}));
+    }
+    call.answer.set("calls", std::move(list));
+}
+
 void shot(Call& call) {
     if (call.words.isEmpty()) fail("to which file?");
     const FrameCost cost = call.game.shot(call.words.rest());
@@ -128,6 +137,7 @@ const Command commands[] = {
     {"type", "TEXT", "types into the text input", [](Call& call) { call.game.type(call.words.rest()); }},
     {"invoke", "CLASS HANDLER [ARG]", "runs a listed handler", invoke},
     {"send", "CLASS METHOD [TEXT]", "queues a message from the Android side", send},
+    {"calls", "", "the new calls to the Android side", calls},
     {"prefs", "", "the committed preferences", [](Call& call) { call.answer.set("prefs", call.game.prefs()); }},
     {"log", "", "the console's new lines", [](Call& call) { call.answer.set("lines", listOf(call.game.takeLog())); }},
     {"chapter", "I", "starts that chapter", [](Call& call) { call.game.chapter(onlyCount(call)); }},

@@ -47,6 +47,7 @@ Session::~Session() {
 void Session::start() {
     if (engine_) fail("the game is already running");
     android_ = std::make_shared<AndroidStandIn>(StandInSettings().with(options.android));
+    android_->keepsCalls = true;
     engine_ = std::make_unique<Engine>(EngineOptions{
         .contentFolder = Launch::contentFolder(),
         .seed = options.seed,

@@ -1,21 +1,51 @@
 #include "desktop/android/AndroidStandIn.h"
 
+#include "engine/base/Console.h"
+#include "engine/base/Strings.h"
+#include "services/SdkClasses.h"
+
 namespace ember {
 
-Json AndroidStandIn::call(std::string_view, std::string_view method, const Json::Items&) {
-    using enum StandInSettings::Outcome;
-    if (method == "doCharge" && settings.payment != Never) {
-        Android::sendMessage("Payment", "handleResult", settings.payment == Failure ? "2" : "1");
-    }
-    if (method == "getPacksListT") {
-        Android::sendMessage("GameCenter", "getPacksListBack", Json::object({{"param", settings.switches}}).dump());
-    }
-    if (method == "getBwc") return settings.specialUser;
-    if (method == "getChannelId") return settings.channelId;
-    if (method == "getNeverReadMailNum") return 0;
-    if (method == "isMusicon" || method == "IsHaveInternet") return true;
-    if (method == "haveMoreGame" || method == "getActivityPage") return false;
-    return "";
+AndroidStandIn::AndroidStandIn(StandInSettings settings) : settings(std::move(settings)) {
+    definePayment();
+    defineGameCenter();
+    definePages();
+    defineAdverts();
+    defineLogs();
+    defineChannels();
+}
+
+Json AndroidStandIn::call(std::string_view className, std::string_view method, const Json::Items& arguments) {
+    if (keepsCalls) calls_.push_back({std::string(className), std::string(method), arguments});
+    const auto& methods = classes_[std::string(className)].methods;
+    const auto found = methods.find(method);
+    if (found == methods.end()) fail(concat(className, " has no method ", method));
+    if (settings.failingCalls.contains(found->first)) fail(concat(className, ".", method, " has failed"));
+    return found->second(Arguments(arguments.begin(), arguments.end()));
+}
+
+std::optional<std::string> AndroidStandIn::packageFile(std::string_view name) const {
+    if (name != "assets/cha.chg") return std::nullopt;
+    return concat("gameId=emberwing\nchannelId=", settings.channelId, "\n");
+}
+
+void AndroidStandIn::defineLogs() {
+    JavaClass& log = classes_[SdkClasses::log];
+    log.accept({"initLogT", "sendLogT", "sendPageLogT"});
+    log.accept({"setPageType", "setPageFrom", "setPageTo", "setPageRemark"});
+    log.accept({"setChargeMoney", "setChargeId", "setChargeLevel", "setChargeMaxLevel", "setChargeHeroId", "setChargePath"});
+    log.accept({"setConsumeItemId", "setConsumeDistance", "setConsumeMaxLevel", "setConsumeCardNum",
+                "setConsumeDiamondNum", "setConsumeHeroId", "setConsumePath"});
+    log.accept({"setDeathScore", "setDeathDistance", "setDeathRoadName", "setDeathRevieveCount", "setDeathItemCosts",
+                "setDeathDiamondNum", "setDeathResult", "setDeathItems", "setDeathGameStar", "setDeathCoinCollection",
+                "setDeathGameTime", "setDeathPath", "setDeathHeroId"});
+}
+
+void AndroidStandIn::defineChannels() {
+    classes_[SdkClasses::channel360].accept({"init"});
+    classes_[SdkClasses::channel360].define("isLandScapeLogin", [] { Android::sendMessage("Channels", "LoginQHSuccess"); });
+    classes_[SdkClasses::channelBaiDu].accept({"init", "gamePause"});
+    classes_[SdkClasses::channelAnZhi].accept({"init"});
 }
 
 }  // namespace ember

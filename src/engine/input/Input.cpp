@@ -125,6 +125,10 @@ bool wasKeyPressed(std::string_view key) {
     return isKeyHeld(key) && std::ranges::count(state().changedKeys, key) > 0;
 }
 
+bool takeKeyPress(std::string_view key) {
+    return isKeyHeld(key) && std::erase(state().changedKeys, key) > 0;
+}
+
 bool wasKeyReleased(std::string_view key) {
     return !isKeyHeld(key) && std::ranges::count(state().changedKeys, key) > 0;
 }

@@ -39,6 +39,8 @@ double wheel();
 
 bool isKeyHeld(std::string_view key);
 bool wasKeyPressed(std::string_view key);
+/// The same, and whoever asks later in this step does not see the press.
+bool takeKeyPress(std::string_view key);
 /// Not for a key that was cancelled.
 bool wasKeyReleased(std::string_view key);
 const std::vector<std::string>& heldKeys();

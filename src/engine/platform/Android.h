@@ -21,6 +21,7 @@ public:
     virtual std::optional<std::string> packageFile(std::string_view /*name*/) const { return {}; }
     virtual int versionCode() const { return 1; }
     virtual std::string phoneId() const { return {}; }
+    virtual std::string country() const { return {}; }
 
     /// Once, when the engine has opened and before any level has.
     virtual void onAttach() {}
@@ -41,6 +42,11 @@ public:
     template <class... Arguments>
     Json call(std::string_view method, const Arguments&... arguments) const {
         return callWith(method, {Json(arguments)...});
+    }
+    /// For a call that may as well go nowhere: an empty handle does nothing.
+    template <class... Arguments>
+    void tell(std::string_view method, const Arguments&... arguments) const {
+        if (*this) call(method, arguments...);
     }
     Json callWith(std::string_view method, const Json::Items& arguments) const;
 

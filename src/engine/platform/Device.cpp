@@ -45,6 +45,10 @@ int memoryMegabytes() {
     return static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) / bytesPerMegabyte);
 }
 
+std::string country() {
+    return Android::side() ? Android::side()->country() : "";
+}
+
 int versionCode() {
     return androidSide().versionCode();
 }

@@ -9,6 +9,8 @@ namespace ember::Device {
 std::string uniqueId();
 std::string model();
 int memoryMegabytes();
+/// Of the Android locale, such as "CN"; empty elsewhere.
+std::string country();
 
 /// Android only: both fail elsewhere.
 int versionCode();

@@ -41,14 +41,8 @@ void openAllChapters() {
 
 REGISTER_COMPONENT(QuorvelSDKCallback)
 
-Ref<QuorvelSDKCallback> QuorvelSDKCallback::self() {
-    if (!self_) self_ = Object::findComponent<QuorvelSDKCallback>();
-    return self_;
-}
-
 std::optional<QuorvelSDKCallback::Reward> QuorvelSDKCallback::readReward(std::string_view entry) {
-    const Table<std::string> pieces = split(entry, '_');
-    if (pieces.count() < 3) ServerMessage::reject("a reward entry has fewer than three pieces");
+    const Table<std::string> pieces = ServerMessage::pieces(entry, 3);
     const Reward reward{ServerMessage::integer(pieces[1]), ServerMessage::integer(pieces[2])};
     return pieces[0] == itemEntry ? std::optional(reward) : std::nullopt;
 }
@@ -80,9 +74,7 @@ void QuorvelSDKCallback::getCdkeyBack(const std::string& text) {
     ServerMessage::read("getCdkeyBack", text, [](const Json& message) {
         const bool isRedeemed = isAccepted(message);
         if (isRedeemed) {
-            const Json& elements = ServerMessage::member(message, "data");
-            if (!elements.isArray()) ServerMessage::reject("\"data\" is not a list");
-            for (const Json& element : elements.items()) redeem(ServerMessage::text(element));
+            for (const Json& element : ServerMessage::listMember(message, "data")) redeem(ServerMessage::text(element));
         }
         UiMgr::self->tipPanel->SetTip(isRedeemed ? "兑换成功！" : "兑换失败");
         if (UiMgr::self->startPanel) UiMgr::self->startPanel->CdKeyPanel->hide();

@@ -6,13 +6,14 @@
 
 #include "engine/base/Json.h"
 #include "engine/scene/Component.h"
+#include "services/SceneInstance.h"
 
 namespace ember {
 
 /// Turns the game center's messages into game state: the server's switches, rewards, gift codes and discounts.
-class QuorvelSDKCallback : public Component {
+class QuorvelSDKCallback : public Component, public SceneInstance<QuorvelSDKCallback> {
 public:
-    static Ref<QuorvelSDKCallback> self();
+    static Ref<QuorvelSDKCallback> self() { return Instance(); }
 
     /// The server's wish that an offer pop up.
     struct Order {
@@ -38,8 +39,6 @@ public:
     /// Of all answers so far, oldest first.
     Table<giftDetail> allGiftBox;
 
-    void onCreate() override { self_ = this; }
-
     void getPacksListBack(const std::string& text);
     void giveUserReward(const std::string& text);
     void addUserItem(const std::string& text) { giveUserReward(text); }
@@ -55,8 +54,6 @@ public:
 private:
     /// A reward code and its amount.
     using Reward = std::array<int, 2>;
-
-    static inline Ref<QuorvelSDKCallback> self_;
 
     // The switches, in ServerSwitches.cpp.
     static Table<Order> GetOrders(std::string_view value);

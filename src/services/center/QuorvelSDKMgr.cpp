@@ -39,11 +39,11 @@ void QuorvelSDKMgr::Initialize() {
     Console::log("Quorvelmanager Initialize");
     mJavaClass = AndroidClass(SdkClasses::gameCenter);
     if (mJavaClass) Console::log("Have Have Have!!!");
-    tell("initAPIT", Android::activity, appId, "");
+    mJavaClass.tell("initAPIT", Android::activity, appId, "");
 }
 
 void QuorvelSDKMgr::getPacksList() const {
-    tell("getPacksListT", "getPacksListBack");
+    mJavaClass.tell("getPacksListT", "getPacksListBack");
 }
 
 const std::string& QuorvelSDKMgr::getChannelID() {
@@ -61,35 +61,35 @@ std::string QuorvelSDKMgr::GetUserId() const {
 }
 
 void QuorvelSDKMgr::updateNickName(const std::string& nickName) const {
-    tell("updateNickNameT", nickName, "updateNameBack");
+    mJavaClass.tell("updateNickNameT", nickName, "updateNameBack");
 }
 
 void QuorvelSDKMgr::getCdKey(const std::string& giftCode) const {
     if (!mJavaClass) return UiMgr::self->startPanel->CdKeyPanel->hide();
-    tell("getCDKeyT", giftCode, "getCdkeyBack");
+    mJavaClass.tell("getCDKeyT", giftCode, "getCdkeyBack");
 }
 
 void QuorvelSDKMgr::getAddRank(const std::string& type) const {
-    tell("getAddRankT", type, "getRankBack");
+    mJavaClass.tell("getAddRankT", type, "getRankBack");
 }
 
 void QuorvelSDKMgr::setGameData(int score, int time, int distance, int deadRoadName, int otherScore,
                                 int baseScore) const {
-    tell("uploadRankDataT", "");
-    tell("setGameScore", score);
-    tell("setGameTime", time);
-    tell("setGameDistance", distance);
-    tell("setGameDeadRoadName", deadRoadName);
-    tell("setGameOtherScore", otherScore);
-    tell("setGameBaseScore", baseScore);
+    mJavaClass.tell("uploadRankDataT", "");
+    mJavaClass.tell("setGameScore", score);
+    mJavaClass.tell("setGameTime", time);
+    mJavaClass.tell("setGameDistance", distance);
+    mJavaClass.tell("setGameDeadRoadName", deadRoadName);
+    mJavaClass.tell("setGameOtherScore", otherScore);
+    mJavaClass.tell("setGameBaseScore", baseScore);
 }
 
 void QuorvelSDKMgr::setActivityUI(int score, int dayCharge, int totalPrice, int level, const std::string& prop) const {
-    tell("setPlayerScore", score);
-    tell("setPlayerDayCharge", dayCharge);
-    tell("setPlayerTotalPrice", totalPrice);
-    tell("setPlayerLevel", level);
-    tell("setPlayerDropCount", prop);
+    mJavaClass.tell("setPlayerScore", score);
+    mJavaClass.tell("setPlayerDayCharge", dayCharge);
+    mJavaClass.tell("setPlayerTotalPrice", totalPrice);
+    mJavaClass.tell("setPlayerLevel", level);
+    mJavaClass.tell("setPlayerDropCount", prop);
 }
 
 void QuorvelSDKMgr::SetRefreshData(int score, int dayCharge, int totalPrice, int level) const {
@@ -97,15 +97,15 @@ void QuorvelSDKMgr::SetRefreshData(int score, int dayCharge, int totalPrice, int
 }
 
 void QuorvelSDKMgr::SetPlayerDropCount() const {
-    tell("setPlayerDropCount", shieldsOwned());
+    mJavaClass.tell("setPlayerDropCount", shieldsOwned());
 }
 
 void QuorvelSDKMgr::getAcyivityUI() const {
-    tell("getAdPage");
+    mJavaClass.tell("getAdPage");
 }
 
 void QuorvelSDKMgr::SetShowMail() const {
-    tell("getMailPage");
+    mJavaClass.tell("getMailPage");
 }
 
 void QuorvelSDKMgr::SetShowActivityPage() const {

@@ -48,11 +48,6 @@ public:
     void showActivityPanel(int /*uiPos*/) const {}
 
 private:
-    template <class... Arguments>
-    void tell(std::string_view method, const Arguments&... arguments) const {
-        if (mJavaClass) mJavaClass.call(method, arguments...);
-    }
-
     AndroidClass mJavaClass;
     std::string channelId;
 };

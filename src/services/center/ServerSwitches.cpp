@@ -4,6 +4,7 @@
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
+#include "services/FlagText.h"
 #include "services/ServerMessage.h"
 #include "services/center/QuorvelSDKCallback.h"
 #include "services/center/QuorvelSDKMgr.h"
@@ -20,10 +21,6 @@ constexpr std::string_view oppoChannel = "1142";
 // By the server's numbers.
 const Table<OfferBag> bags = {OfferBag::Green, OfferBag::Sale, OfferBag::Hero};
 const Table<OfferScreen> screens = {OfferScreen::Role, OfferScreen::Wing, OfferScreen::Pet, OfferScreen::Chapter};
-
-const char* strictDisplayText() {
-    return Data::isStrictUI ? "True" : "False";
-}
 
 }  // namespace
 
@@ -81,12 +78,12 @@ std::optional<QuorvelSDKCallback::Order> QuorvelSDKCallback::GetOneOrder(std::st
 
 void QuorvelSDKCallback::applyStrictDisplay(const std::optional<std::string>& value) {
     if (!value || value->empty()) {
-        Console::log(value ? concat("Null,Null,Null", strictDisplayText()) : "has no server data now");
+        Console::log(value ? concat("Null,Null,Null", flagText(Data::isStrictUI)) : "has no server data now");
         Data::isStrictUI = true;
         return;
     }
     Data::isStrictUI = *value == "1";
-    Console::log(concat("has strictUI config!", strictDisplayText()));
+    Console::log(concat("has strictUI config!", flagText(Data::isStrictUI)));
     oppoSpecialHandle();
 }
 
@@ -96,8 +93,7 @@ void QuorvelSDKCallback::oppoSpecialHandle() {
 
 void QuorvelSDKCallback::addGiftBoxes(std::string_view value) {
     for (const std::string& entry : split(value, ',')) {
-        const Table<std::string> pieces = split(entry, '_');
-        if (pieces.count() < 4) ServerMessage::reject("an offer limit has fewer than four pieces");
+        const Table<std::string> pieces = ServerMessage::pieces(entry, 4);
         allGiftBox.push_back({static_cast<giftType>(integer(pieces[0])), static_cast<giftShowPanel>(integer(pieces[1])),
                               integer(pieces[2]), integer(pieces[3])});
     }

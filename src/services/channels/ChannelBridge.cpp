@@ -28,7 +28,7 @@ void _360SDKMgr::SetInit() {
 }
 
 void _360SDKMgr::isLandScapeLogin(bool isAcrossScreen) const {
-    if (mJavaClass) mJavaClass.call("isLandScapeLogin", isAcrossScreen);
+    mJavaClass.tell("isLandScapeLogin", isAcrossScreen);
 }
 
 void BaiDuSDKMgr::onCreate() {
@@ -43,7 +43,7 @@ void BaiDuSDKMgr::SetInit() {
 }
 
 void BaiDuSDKMgr::SetGamePause() const {
-    if (mJavaClass) mJavaClass.call("gamePause");
+    mJavaClass.tell("gamePause");
 }
 
 void AnZhiSDKMgr::SetInit() {

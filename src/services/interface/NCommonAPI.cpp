@@ -5,8 +5,8 @@
 #include "engine/scene/Registry.h"
 #include "services/SdkClasses.h"
 #include "services/interface/ICommon.h"
-#include "services/interface/JsonExtension.h"
-#include "services/interface/ResultReceiver.h"
+#include "services/JsonExtension.h"
+#include "services/ResultReceiver.h"
 
 namespace ember {
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* recordLookupPage = "https://beian.miit.gov.cn/";
 class NSDKInterface_StringCallback : public ResultReceiver {
 public:
     static Ref<NSDKInterface_StringCallback> createCallback(std::string_view tag, Callback callback) {
-        return create<NSDKInterface_StringCallback>(tag, std::move(callback));
+        return objectFor(tag)->add<NSDKInterface_StringCallback>(answering(std::move(callback)));
     }
 };
 
@@ -41,7 +41,7 @@ void jumpTo(std::string_view page) {
 
 void NCommonAPI::AccountCancellation(std::function<void(bool)> callback) {
     const auto onAnswer = [callback = std::move(callback)](const std::string& text) {
-        const int status = JsonExtension::optInt(Json::parse(text).value_or(Json()), "status", 0);
+        const int status = JsonExtension::optInt(JsonExtension::parseOrNull(text), "status", 0);
         if (callback) callback(status == 1);
     };
     const auto receiver = NSDKInterface_StringCallback::createCallback("AccountCancellation", onAnswer);

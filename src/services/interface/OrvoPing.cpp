@@ -4,6 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
+#include "services/FlagText.h"
 
 namespace ember {
 
@@ -28,7 +29,7 @@ void OrvoPing::onFrame() {
 int OrvoPing::probe(const std::string& host, float& secondsLeft) {
     if (!PingObj) PingObj = Network::ping(host);
     secondsLeft -= static_cast<float>(Clock::unscaledDeltaTime());
-    Console::log(concat(PingObj->milliseconds, ", ", host, ", ", PingObj->isDone ? "True" : "False"));
+    Console::log(concat(PingObj->milliseconds, ", ", host, ", ", flagText(PingObj->isDone)));
     if (!PingObj->isDone && secondsLeft > 0) return STATUS_UNKOWN;
 
     secondsLeft = -1;

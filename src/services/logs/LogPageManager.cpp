@@ -13,13 +13,7 @@ namespace ember {
 
 REGISTER_COMPONENT(LogPageManager)
 
-Ref<LogPageManager> LogPageManager::Instance() {
-    if (!instance_) instance_ = Object::findComponent<LogPageManager>();
-    return instance_;
-}
-
 void LogPageManager::onCreate() {
-    instance_ = this;
     object().keepAcrossLevels();
 }
 
@@ -46,7 +40,7 @@ void LogPageManager::curTopPage(int page) {
 }
 
 void LogPageManager::SetMapId() const {
-    if (const AndroidClass payment{SdkClasses::payment}) payment.call("setMapid", _curTopPage);
+    AndroidClass(SdkClasses::payment).tell("setMapid", _curTopPage);
 }
 
 void LogPageManager::SendPageShownLog() {

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "services/SceneInstance.h"
 
 namespace ember {
 
 /// Keeps the stack of open pages, tells the payment SDK which is on top, and counts how often each was shown.
-class LogPageManager : public Component {
+class LogPageManager : public Component, public SceneInstance<LogPageManager> {
 public:
-    /// Empty when the scene has none.
-    static Ref<LogPageManager> Instance();
-
     void onCreate() override;
     void onApplicationPause(bool isPaused) override;
 
@@ -27,8 +25,6 @@ public:
     void SendPageShownLog();
 
 private:
-    static inline Ref<LogPageManager> instance_;
-
     void curTopPage(int page);
 
     int _curTopPage = -1;

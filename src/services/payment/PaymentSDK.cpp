@@ -41,7 +41,7 @@ void PaymentSDK::SetInitOperator() {
 }
 
 void PaymentSDK::SetMobileNet(bool isOn) const {
-    if (mJavaClass) mJavaClass.call("setMobileNet", Android::activity, isOn);
+    mJavaClass.tell("setMobileNet", Android::activity, isOn);
 }
 
 bool PaymentSDK::GetIsHaveInternet() const {
@@ -53,7 +53,7 @@ bool PaymentSDK::haveMoreGame() const {
 }
 
 void PaymentSDK::callWithActivity(std::string_view method) const {
-    if (mJavaClass) mJavaClass.call(method, Android::activity);
+    mJavaClass.tell(method, Android::activity);
 }
 
 }  // namespace ember

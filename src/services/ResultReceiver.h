@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <string>
 
@@ -9,7 +8,7 @@
 namespace ember {
 
 /// The base of an object that exists to receive the answer to one request. The Android side is given the object's name
-/// and `METHOD`. A derived class only has to be registered.
+/// and `METHOD`.
 class ResultReceiver : public Component {
 public:
     static constexpr const char* METHOD = "OnResult";
@@ -24,13 +23,12 @@ public:
     SCENE_MESSAGES(OnResult)
 
 protected:
-    template <std::derived_from<ResultReceiver> Receiver>
-    static Ref<Receiver> create(std::string_view tag, Callback callback) {
-        return createObject(tag)->add<Receiver>([&](Receiver& receiver) { receiver.callback = std::move(callback); });
+    /// An empty object whose name is made of the tag and the time.
+    static Ref<Object> objectFor(std::string_view tag);
+    /// For `Object::add`.
+    static auto answering(Callback callback) {
+        return [callback = std::move(callback)](ResultReceiver& receiver) { receiver.callback = callback; };
     }
-
-private:
-    static Ref<Object> createObject(std::string_view tag);
 };
 
 }  // namespace ember

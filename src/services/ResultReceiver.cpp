@@ -1,4 +1,4 @@
-#include "services/interface/ResultReceiver.h"
+#include "services/ResultReceiver.h"
 
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -6,7 +6,7 @@
 
 namespace ember {
 
-Ref<Object> ResultReceiver::createObject(std::string_view tag) {
+Ref<Object> ResultReceiver::objectFor(std::string_view tag) {
     return Object::create(concat(tag, "_Result_Callback_", SystemTime::now().ticks));
 }
 

@@ -1,0 +1,43 @@
+// The words of the stand-in for the Android side. An object maps the labels of a sheet (templates/android.jsonnet) to
+// what they say.
+local prices = import 'tables/prices.libsonnet';
+
+local lines(list) = std.join('\n', list);
+local page(heading, body) = { Heading: heading, Body: lines(body) };
+
+{
+  goods: { [std.toString(good.sdkId)]: { Good: good.name, Price: '¥ ' + prices.text(good.price) } for good in prices.all },
+  unknownGood: { Good: '游戏道具', Price: '¥ 0' },
+
+  exit: page('退出游戏', ['进度已经保存。确定要离开吗？']),
+
+  licence: '烬翼 单机版 · 所有支付均为模拟，不收取任何费用',
+  about: lines([
+    '烬翼 Emberwing',
+    '一款横版动作闯关游戏：三位英雄，三十个章节，从港湾一路战到云端。',
+    '画面、音乐与音效均为本项目原创。',
+    '本版本完全离线运行，所有支付均为模拟，不收取任何费用。',
+  ]),
+  help: lines([
+    '奔跑时：空格 跳跃，空中再按一次为二段跳；J 攻击。',
+    '战斗时：A / D 移动，J 连击，1 至 4 释放技能，K 宠物技能。',
+    'L 使用护盾，P 暂停，Esc 返回。所有按钮也都可以用鼠标点击。',
+    '打不过时，用金币强化武器、提升英雄等级，或者带上翅膀和宠物。',
+  ]),
+
+  mail: page('邮件', ['收件箱里没有新邮件。', '本版本离线运行，不会收到服务器的来信。']),
+  notice: page('公告', ['欢迎来到烬翼！', '商城中的所有商品都可以免费体验，支付只是模拟。']),
+  activity: page('活动中心', ['在「兑换码」中输入下面的礼包码，即可领取见面礼。每个存档限领一次。', '']),
+  privacy: page('隐私政策', [
+    '本游戏不收集、不上传任何个人信息。',
+    '存档与一个随机生成的玩家编号只保存在这台电脑上，删除存档文件夹即可全部清除。',
+  ]),
+  agreement: page('用户协议', [
+    '本游戏按现状免费提供，供个人娱乐。',
+    '游戏内的价格、支付与广告均为模拟，不产生真实交易；虚拟物品没有现金价值。',
+  ]),
+  personalData: page('个人信息', ['本游戏没有账号，也不收集个人信息。', '标题画面上的玩家编号是随机生成的，只保存在本机。']),
+  sdks: page('第三方服务', ['本版本没有接入任何第三方服务。', '支付、广告与游戏中心都在本机模拟，不会联网。']),
+  logout: page('注销账号', ['本版本没有联网账号，无需注销。', '如果想从头开始，删除存档文件夹即可。']),
+  web: page('版本说明', ['这是烬翼的单机版，没有备案号可供查询。', '所有支付均为模拟，不收取任何费用。']),
+}
