@@ -30,3 +30,9 @@ add_custom_command(OUTPUT content.checked
   DEPENDS check_content content ${CONTENT_DIR}/.manifest
   COMMENT "Checking the content" VERBATIM)
 add_custom_target(checked_content ALL DEPENDS content.checked)
+
+# The later chapters as one file, for a build that downloads them.
+add_executable(pack_bundle tools/pack_bundle/main.cpp)
+target_link_libraries(pack_bundle PRIVATE engine)
+add_custom_target(bundle COMMAND pack_bundle ${CONTENT_DIR} ${CMAKE_BINARY_DIR}/chapters.bundle VERBATIM)
+add_dependencies(bundle checked_content)

@@ -2,6 +2,7 @@
 local fighterPools = import 'kit/battle/pooled.libsonnet';
 local enemyPool = import 'kit/enemies/pooled.libsonnet';
 local wings = import 'kit/figures/wings.libsonnet';
+local download = import 'tables/download.libsonnet';
 local services = import 'kit/services.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local chapters = import 'tables/chapters.libsonnet';
@@ -100,6 +101,9 @@ local data = {
   // The store channel and the content download.
   channelType: 'General',
   updateGame: '/UpdateGame',
+  minNeedUpdateChapterI: download.firstChapterI,
+  willUpdateVersion: download.version,
+  UpdateAddress: download.address,
 };
 
 local uiMgr = {

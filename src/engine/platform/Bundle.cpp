@@ -17,17 +17,31 @@ namespace {
 
 constexpr std::size_t maxUnpackedBytes = 64 << 20;
 constexpr std::size_t maxNameLength = 64;
+constexpr int gzipOnly = 16 + MAX_WBITS;
 
 [[noreturn]] void reject(const std::string& problem) {
     throw std::runtime_error("bad bundle: " + problem);
 }
 
-std::string gunzip(std::string_view bytes) {
-    constexpr int gzipOnly = 16 + MAX_WBITS;
-    z_stream stream{};
-    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
+z_stream streamFrom(std::string_view bytes) {
+    return {.next_in = reinterpret_cast<const Bytef*>(bytes.data()), .avail_in = static_cast<uInt>(bytes.size())};
+}
 
+std::string gzip(std::string_view text) {
+    z_stream stream = streamFrom(text);
+    int result = deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipOnly, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+    std::string bytes(deflateBound(&stream, text.size()), '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = static_cast<uInt>(bytes.size());
+    if (result == Z_OK) result = deflate(&stream, Z_FINISH);
+    bytes.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) reject("it could not be packed");
+    return bytes;
+}
+
+std::string gunzip(std::string_view bytes) {
+    z_stream stream = streamFrom(bytes);
     std::string text;
     std::array<Bytef, 1 << 16> chunk{};
     int result = inflateInit2(&stream, gzipOnly);
@@ -49,7 +63,30 @@ bool isLevelName(std::string_view name) {
     return !name.empty() && name.size() <= maxNameLength && std::ranges::all_of(name, isPlain);
 }
 
+fs::path levelFile(const fs::path& folder, const std::string& name) {
+    return folder / "levels" / (name + ".json");
+}
+
+std::string readWhole(const fs::path& file) {
+    const std::optional<std::string> text = Disk::read(file);
+    if (!text) reject("cannot read " + file.string());
+    return *text;
+}
+
 }  // namespace
+
+Contents collect(const fs::path& contentFolder) {
+    const Json names = Json::parse(readWhole(contentFolder / "bundle.json")).value_or(Json());
+    Contents contents;
+    for (const Json& name : names.items()) contents[name.asString()] = readWhole(levelFile(contentFolder, name.asString()));
+    return contents;
+}
+
+std::string pack(const Contents& contents) {
+    std::string members;
+    for (const auto& [name, text] : contents) members += (members.empty() ? "" : ",") + Json(name).dump() + ":" + text;
+    return gzip("{" + members + "}");
+}
 
 Contents unpack(std::string_view bytes) {
     const std::optional<Json> levels = Json::parse(gunzip(bytes));
@@ -67,7 +104,7 @@ Contents unpack(std::string_view bytes) {
 void install(const Contents& contents, const fs::path& folder) {
     const fs::path draft = Disk::makeUniqueFolder(fs::path(folder) += ".part-");
     try {
-        for (const auto& [name, text] : contents) Disk::write(draft / "levels" / (name + ".json"), text);
+        for (const auto& [name, text] : contents) Disk::write(levelFile(draft, name), text);
         Disk::rename(draft, folder);
     } catch (const std::system_error&) {
         std::error_code ignored;

@@ -12,6 +12,10 @@ namespace ember::Bundle {
 /// Level name to the text of its file.
 using Contents = std::map<std::string, std::string>;
 
+/// The levels that bundle.json lists in a folder of built content. Throws when one is missing.
+Contents collect(const std::filesystem::path& contentFolder);
+/// Checks nothing: that is the receiver's task.
+std::string pack(const Contents& contents);
 /// Throws, saying why, when the bytes are not one whole, sound bundle.
 Contents unpack(std::string_view bytes);
 /// Makes `folder`, laid out like the content, whole or not at all. Throws when it cannot.

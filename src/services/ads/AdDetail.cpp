@@ -39,7 +39,7 @@ std::string AdDetail::ToString() const {
 }
 
 void sortByEcpm(AdUnits& units) {
-    std::ranges::stable_sort(units, std::greater(), [](const AdUnit& unit) { return unit->mAdUnitECPM; });
+    std::ranges::sort(units, std::greater(), [](const AdUnit& unit) { return unit->mAdUnitECPM; });
 }
 
 std::string unitKey(std::string_view plat, std::string_view unit) {

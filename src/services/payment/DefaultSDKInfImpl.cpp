@@ -1,7 +1,5 @@
 #include "services/payment/DefaultSDKInfImpl.h"
 
-#include <algorithm>
-
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
@@ -14,6 +12,7 @@
 namespace ember {
 namespace {
 
+constexpr int lastRedeliveredPayPoint = PayPoint::awakeningSkill;
 constexpr int maxHeroLevel = 50;
 /// An order does not say which hero it was for, so it goes to every hero that the player has ever raised.
 constexpr int raisedHeroLevel = 2;
@@ -53,17 +52,14 @@ void DefaultSDKInfImpl::MissionOrders(const std::string& json) {
 void DefaultSDKInfImpl::AddPayItem(int payPoint, int count) {
     Console::log(concat("chargeId:", payPoint, "count:", count));
     Goods::Items granted;
-    if (count >= 1) {
+    if (count >= 1 && payPoint <= lastRedeliveredPayPoint) {
         granted = Goods::grant(itemsOf(payPoint, count));
         Goods::grantPrivilege(payPoint);
         awakenHeroes(payPoint);
     }
     Data::self->SetSaveData();
     UiMgr::self->setFightingPower();
-
-    AchievePanel& popup = *UiMgr::self->achievePanel;
-    for (const AchiveItemPro& item : granted) popup.SetShowAndAddAchieve(item.actype, item.achNum, item.id);
-    popup.SetHideAchieve();
+    UiMgr::self->achievePanel->showRewards(granted);
 }
 
 }  // namespace ember

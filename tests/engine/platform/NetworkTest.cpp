@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "Gzip.h"
 #include "LoopbackServer.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/platform/Bundle.h"
 #include "engine/scene/Levels.h"
 
 namespace ember {
@@ -28,7 +28,7 @@ protected:
     }
     Transfer download(int version) { return await(Network::downloadBundle(server.url("/bundle"), version)); }
 
-    const std::string bundle = gzip(R"({"Faraway": [{"name": "Ground"}]})");
+    const std::string bundle = Bundle::pack({{"Faraway", R"([{"name": "Ground"}])"}});
     TemporaryFolder folder;
     LoopbackServer server;
     std::optional<Engine> engine;
@@ -78,9 +78,9 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
         {bundle.substr(0, bundle.size() - 1)},
         {flipped},
         {""},
-        {gzip("[]")},
-        {gzip(R"({"Faraway": [], "Other": 3})")},
-        {gzip(R"({"Faraway": [], "../../../../escaped": []})")},
+        {Bundle::pack({})},
+        {Bundle::pack({{"Faraway", "[]"}, {"Other", "3"}})},
+        {Bundle::pack({{"Faraway", "[]"}, {"../../../../escaped", "[]"}})},
     };
     for (const auto& answer : answers) {
         server.answerWith(answer);
