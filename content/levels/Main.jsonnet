@@ -2,10 +2,10 @@
 local fighterPools = import 'kit/battle/pooled.libsonnet';
 local enemyPool = import 'kit/enemies/pooled.libsonnet';
 local wings = import 'kit/figures/wings.libsonnet';
-local download = import 'tables/download.libsonnet';
 local services = import 'kit/services.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local chapters = import 'tables/chapters.libsonnet';
+local download = import 'tables/download.libsonnet';
 local fighters = import 'tables/fighters.libsonnet';
 local story = import 'tables/story.libsonnet';
 local upgrades = import 'tables/upgrades.libsonnet';

@@ -33,7 +33,8 @@ void AndroidStandIn::defineLogs() {
     JavaClass& log = classes_[SdkClasses::log];
     log.accept({"initLogT", "sendLogT", "sendPageLogT"});
     log.accept({"setPageType", "setPageFrom", "setPageTo", "setPageRemark"});
-    log.accept({"setChargeMoney", "setChargeId", "setChargeLevel", "setChargeMaxLevel", "setChargeHeroId", "setChargePath"});
+    log.accept(
+        {"setChargeMoney", "setChargeId", "setChargeLevel", "setChargeMaxLevel", "setChargeHeroId", "setChargePath"});
     log.accept({"setConsumeItemId", "setConsumeDistance", "setConsumeMaxLevel", "setConsumeCardNum",
                 "setConsumeDiamondNum", "setConsumeHeroId", "setConsumePath"});
     log.accept({"setDeathScore", "setDeathDistance", "setDeathRoadName", "setDeathRevieveCount", "setDeathItemCosts",
@@ -43,7 +44,8 @@ void AndroidStandIn::defineLogs() {
 
 void AndroidStandIn::defineChannels() {
     classes_[SdkClasses::channel360].accept({"init"});
-    classes_[SdkClasses::channel360].define("isLandScapeLogin", [] { Android::sendMessage("Channels", "LoginQHSuccess"); });
+    classes_[SdkClasses::channel360].define("isLandScapeLogin",
+                                            [] { Android::sendMessage("Channels", "LoginQHSuccess"); });
     classes_[SdkClasses::channelBaiDu].accept({"init", "gamePause"});
     classes_[SdkClasses::channelAnZhi].accept({"init"});
 }

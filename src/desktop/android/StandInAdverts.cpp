@@ -20,9 +20,9 @@ Json parsed(const Json& text) {
 void sendEvent(const std::string& receiver, const char* method, const Json& unit, const char* problem = nullptr) {
     Json event = Json::object({{"revert", unit["revert"]}});
     if (problem) {
- event.set("code", failureCode);
- event.set("msg", problem);
-}
+        event.set("code", failureCode);
+        event.set("msg", problem);
+    }
     Android::sendMessage(receiver, method, event.dump());
 }
 
@@ -36,7 +36,8 @@ void AndroidStandIn::defineAdverts() {
     sdk.define("setEventObjName", [this](const Arguments& arguments) { advertReceiver_ = arguments[0].asString(); });
     sdk.define("getAdConfig", [this](const Arguments& arguments) {
         const Json& config = settings.adConfig;
-        Android::sendMessage(arguments[0].asString(), arguments[1].asString(), config.isString() ? config.asString() : config.dump());
+        Android::sendMessage(arguments[0].asString(), arguments[1].asString(),
+                             config.isString() ? config.asString() : config.dump());
     });
     sdk.define("LoadAd", [this](const Arguments& arguments) { loadAdverts(parsed(arguments[1])); });
     sdk.define("ShowAd", [this](const Arguments& arguments) { showAdvert(parsed(arguments[1])); });

@@ -24,7 +24,8 @@ Json withStatus(bool isGranted, Json::Members members = {}) {
 
 /// Sends the player's choice to the object and method that a request named.
 StandInSheet::OnClosed answerTo(const Json& object, const Json& method) {
-    return [=](bool isAgreed) { Android::sendMessage(object.asString(), method.asString(), withStatus(isAgreed).dump()); };
+    return
+        [=](bool isAgreed) { Android::sendMessage(object.asString(), method.asString(), withStatus(isAgreed).dump()); };
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ StandInSheet::OnClosed answerTo(const Json& object, const Json& method) {
 void AndroidStandIn::defineGameCenter() {
     JavaClass& sdk = classes_[SdkClasses::gameCenter];
     sdk.accept({"initAPIT", "doInit", "updateNickNameT", "getAddRankT", "uploadRankDataT"});
-    sdk.accept({"setGameScore", "setGameTime", "setGameDistance", "setGameDeadRoadName", "setGameOtherScore", "setGameBaseScore"});
+    sdk.accept({"setGameScore", "setGameTime", "setGameDistance", "setGameDeadRoadName", "setGameOtherScore",
+                "setGameBaseScore"});
     sdk.accept({"setPlayerScore", "setPlayerDayCharge", "setPlayerTotalPrice", "setPlayerLevel", "setPlayerDropCount"});
 
     sdk.define("getChannelId", [this] { return settings.channelId; });
@@ -44,7 +46,8 @@ void AndroidStandIn::defineGameCenter() {
     sdk.define("getPacksListT", [this](const Arguments& arguments) {
         answer(arguments[0], withStatus(true, {{"param", settings.switches}}));
     });
-    sdk.define("getCDKeyT", [this](const Arguments& arguments) { answer(arguments[1], redeem(arguments[0].asString())); });
+    sdk.define("getCDKeyT",
+               [this](const Arguments& arguments) { answer(arguments[1], redeem(arguments[0].asString())); });
 }
 
 void AndroidStandIn::definePages() {

@@ -38,7 +38,8 @@ Table<std::string> textsOf(const Json& list) {
 }  // namespace
 
 Json StandInSettings::oneVideoUnit() {
-    return *Json::parse(R"({"status": 1, "data": [{"pool_type": 1, "ad_detail": ["local|emberwing|none|video|1|999|1"]}]})");
+    return *Json::parse(
+        R"({"status": 1, "data": [{"pool_type": 1, "ad_detail": ["local|emberwing|none|video|1|999|1"]}]})");
 }
 
 StandInSettings StandInSettings::forPlayer() {

@@ -78,7 +78,8 @@ std::string readWhole(const fs::path& file) {
 Contents collect(const fs::path& contentFolder) {
     const Json names = Json::parse(readWhole(contentFolder / "bundle.json")).value_or(Json());
     Contents contents;
-    for (const Json& name : names.items()) contents[name.asString()] = readWhole(levelFile(contentFolder, name.asString()));
+    for (const Json& name : names.items())
+        contents[name.asString()] = readWhole(levelFile(contentFolder, name.asString()));
     return contents;
 }
 

@@ -7,9 +7,9 @@
 namespace ember::NAdModule {
 
 std::string nameOf(AdType type) {
-    static const Table<const char*> names = {"Null",       "AD",          "Video",          "Banner",
-                                             "ScreenVideo", "NativeModel", "NatveRendering", "OpenScreen",
-                                             "InformationFlow", "FloatIcon"};
+    static const Table<const char*> names = {
+        "Null",           "AD",         "Video",           "Banner",   "ScreenVideo", "NativeModel",
+        "NatveRendering", "OpenScreen", "InformationFlow", "FloatIcon"};
     const bool isNamed = type >= AdType::Null && type <= AdType::FloatIcon;
     return isNamed ? names[numberOf(type) - numberOf(AdType::Null)] : concat(numberOf(type));
 }
@@ -34,8 +34,8 @@ Json AdDetail::toJson(AdType poolType) const {
 }
 
 std::string AdDetail::ToString() const {
-    return concat("广告平台[", mAdPlat, "] 广告类型[", nameOf(mAdUnitType), "] 广告ID[", mAdAppID, "] 广告单元[", mAdUnitID,
-                  "] 日上限[", mAdUnitLimit, "] ECPM[", mAdUnitECPM, "] ");
+    return concat("广告平台[", mAdPlat, "] 广告类型[", nameOf(mAdUnitType), "] 广告ID[", mAdAppID, "] 广告单元[",
+                  mAdUnitID, "] 日上限[", mAdUnitLimit, "] ECPM[", mAdUnitECPM, "] ");
 }
 
 void sortByEcpm(AdUnits& units) {

@@ -84,7 +84,8 @@ AdStatus ShowBanner(int position, const std::string& bgColor_argb, bool bottom, 
 
 void ShowChargeVideo() {
     if (closeAds) return;
-    __InternalHelper::showAd({.position = chargeVideoPosition, .poolType = AdType::Video, .callback = tellChargeDialog});
+    __InternalHelper::showAd(
+        {.position = chargeVideoPosition, .poolType = AdType::Video, .callback = tellChargeDialog});
 }
 
 DateTime Now() {

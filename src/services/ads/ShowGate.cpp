@@ -66,7 +66,8 @@ Exit judge(int position, AdType pool) {
     const std::optional<AdCoverParam> cover = PushDataManager::findConvertParam(position);
     const int plays = AdHelper::GetAdPlayedTimesToDayAtPosition(position);
     if (cover && plays > cover->maxPlayTimeOneDay) {
-        LogHelper::logI("位置", position, " 今日播放次数已超过上限", plays, " / ", cover->maxPlayTimeOneDay, "， 不播放广告");
+        LogHelper::logI("位置", position, " 今日播放次数已超过上限", plays, " / ", cover->maxPlayTimeOneDay,
+                        "， 不播放广告");
         return overLimit;
     }
     if (pool == AdType::AD) {

@@ -3,10 +3,10 @@
 #include "engine/base/PerGame.h"
 #include "engine/platform/Android.h"
 #include "engine/scene/Registry.h"
-#include "services/SdkClasses.h"
-#include "services/interface/ICommon.h"
 #include "services/JsonExtension.h"
 #include "services/ResultReceiver.h"
+#include "services/SdkClasses.h"
+#include "services/interface/ICommon.h"
 
 namespace ember {
 namespace {

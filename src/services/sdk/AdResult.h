@@ -25,7 +25,8 @@ enum class AdPlayResultCode {
 };
 
 inline const char* nameOf(AdPlayResultCode code) {
-    static const Table<const char*> names = {"成功", "VIP跳过", "CD", "上限", "其他广告播放中", "无数据", "跳过", "未知"};
+    static const Table<const char*> names = {"成功",           "VIP跳过", "CD",   "上限",
+                                             "其他广告播放中", "无数据",  "跳过", "未知"};
     return names[static_cast<int>(code)];
 }
 

@@ -60,7 +60,8 @@ void VideoPlayManager::onFrame() {
 }
 
 void VideoPlayManager::PlayVideo(int position, Action videoOverAction) {
-    Console::log(concat("haveVideo:", flagText(haveVideo()), " GetPanelRemainVideoTimes", GetPanelRemainVideoTimes(position)));
+    Console::log(
+        concat("haveVideo:", flagText(haveVideo()), " GetPanelRemainVideoTimes", GetPanelRemainVideoTimes(position)));
     holdGame();
     if (Platform::isEditor()) return reward(videoOverAction);
 
@@ -70,7 +71,8 @@ void VideoPlayManager::PlayVideo(int position, Action videoOverAction) {
             case AdPlayResultCode::跳过: return refuse("看完视频才能领取钻石！");
             case AdPlayResultCode::上限: return refuse("今天观看视频次数已达上限，请明天再来！");
             default:
-                Console::error(concat("失败原因", flagText(ok), "+Video+", nameOf(code), "+", remainTime, "+", position));
+                Console::error(
+                    concat("失败原因", flagText(ok), "+Video+", nameOf(code), "+", remainTime, "+", position));
                 return refuse("当前视频播放失败，请稍后再试！");
         }
     });

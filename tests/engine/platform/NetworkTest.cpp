@@ -1,11 +1,10 @@
-#include "engine/platform/Network.h"
-
 #include <gmock/gmock.h>
 
 #include "LoopbackServer.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/platform/Bundle.h"
+#include "engine/platform/Network.h"
 #include "engine/scene/Levels.h"
 
 namespace ember {

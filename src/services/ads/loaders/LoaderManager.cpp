@@ -110,7 +110,8 @@ void onPlayResult(bool isPlayed, int position, const EventData& event) {
     }
     if (!PlatManager::isCN && pool != AdType::Banner) removeReady(pool, unit);
     notifyLog(concat("[", nameOf(pool), ", ", unit->mAdPlat, ", ", unit->mAdUnitID, ", ", unit->mAdUnitECPM,
-                     "] 播放成功, 已播放次数为: ", AdHelper::GetPushItemAlreadyPlayTimesToday(*unit), " / ", unit->mAdUnitLimit));
+                     "] 播放成功, 已播放次数为: ", AdHelper::GetPushItemAlreadyPlayTimesToday(*unit), " / ",
+                     unit->mAdUnitLimit));
     mLoader().printStatus(pool);
 }
 

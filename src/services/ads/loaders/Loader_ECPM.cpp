@@ -19,7 +19,8 @@ AdUnits Loader_ECPM::getNextLoadItems(AdType pool) {
         batch.push_back(unit);
         if (batch.count() >= batchSize.of(pool) || batch.count() > readyCacheSize.of(pool)) break;
     }
-    LogHelper::logI(nameOf(pool), batch.empty() ? " 广告池暂时没有可以缓存的广告" : " 存在可请求广告 " + batch[0]->mAdUnitID);
+    LogHelper::logI(nameOf(pool),
+                    batch.empty() ? " 广告池暂时没有可以缓存的广告" : " 存在可请求广告 " + batch[0]->mAdUnitID);
     return batch;
 }
 
@@ -54,7 +55,8 @@ void Loader_ECPM::printStatus(AdType pool) {
 
     std::string block = concat("\n\n\n>>>>>>>>>> 广告池 ", name, " 的当前状态开始 <<<<<<<<<<\n");
     for (const AdUnit& unit : Items(pool)) {
-        block += concat("[", unit->mAdPlat, ", ", unit->mAdUnitID, ", ", unit->mAdUnitECPM, "] ", statusOf(pool, unit), "\n");
+        block += concat("[", unit->mAdPlat, ", ", unit->mAdUnitID, ", ", unit->mAdUnitECPM, "] ", statusOf(pool, unit),
+                        "\n");
     }
     if (Readys[pool].empty()) block += concat("广告池", name, "没有加载好的广告位\n");
     LoaderManager::notifyLog(concat(block, ">>>>>>>>>> 广告池 ", name, " 的当前状态结束 <<<<<<<<<<\n\n\n"));

@@ -95,7 +95,8 @@ std::optional<VX_ChargeItem> OrvPayConfig::GetPayItem(int chargeIndex) const {
     if (!item && usesMasterTable(mChargeType) && payIndexMaps.contains(chargeIndex)) {
         const PayItem& row = payIndexMaps.at(chargeIndex);
         const bool isMi = mChargeType == MI;
-        item = {row.chargeId, isMi ? row.miPrice : row.vxPrice, isMi ? row.miName : row.vxName, row.displayName, row.isMonthly};
+        item = {row.chargeId, isMi ? row.miPrice : row.vxPrice, isMi ? row.miName : row.vxName, row.displayName,
+                row.isMonthly};
     }
     if (item) item->mType = mChargeType;
     return item;
@@ -157,7 +158,8 @@ void OrvPayConfig::writeToLocal() {
     if (!file) return;
     Json rows = Json::array();
     for (const PayItem& item : VXPayItems) rows.push(toJson(item));
-    Files::write(*file, Json::object({{"payType", chargeTypeNames[static_cast<int>(mChargeType)]}, {"items", rows}}).dump());
+    Files::write(*file,
+                 Json::object({{"payType", chargeTypeNames[static_cast<int>(mChargeType)]}, {"items", rows}}).dump());
 }
 
 void OrvPayConfig::loadFromConfig() {

@@ -77,7 +77,7 @@ void VX_OppoChargeConfig::onCreate() {
 }
 
 void VX_OppoChargeConfig::resetNames() {
-    for (auto country = countries.begin(); VXChargeConfigGroup* group : groups()) {
+    for (auto country = countries.begin(); VXChargeConfigGroup * group : groups()) {
         std::tie(group->desc, group->code) = *country++;
     }
 }

@@ -50,7 +50,9 @@ public:
     /// With the seconds left.
     void OnCD(const std::string& data) { raiseWithValue("OnCD", data, false, AdPlayResultCode::CD); }
     /// With the reward.
-    void OnZELWallReward(const std::string& data) { raiseWithValue("OnZELWallReward", data, true, AdPlayResultCode::成功); }
+    void OnZELWallReward(const std::string& data) {
+        raiseWithValue("OnZELWallReward", data, true, AdPlayResultCode::成功);
+    }
     SCENE_MESSAGES(OnSuccess, OnVIPSkip, OnFail, OnSkip, OnNoData, OnPlaying, OnLimit, OnCD, OnZELWallReward)
 
 private:

@@ -17,7 +17,8 @@ GRewardType rewardTypeOf(int typeId, int itemId) {
     switch (typeId) {
         case add: return 添加物品;
         case upgrade: return 升级物品;
-        case chapters: return itemId == -1 ? 开启全关卡 : itemId == 0 ? 解锁后面关卡 : itemId == 1 ? 解锁到指定关卡 : 添加物品;
+        case chapters:
+            return itemId == -1 ? 开启全关卡 : itemId == 0 ? 解锁后面关卡 : itemId == 1 ? 解锁到指定关卡 : 添加物品;
         default: return 类型未知;
     }
 }
