@@ -146,7 +146,8 @@ local speaker(name, fields={}) = { name: name, components: [{ class: 'AudioSourc
       data,
       { class: 'TimeMgr' },
       { class: 'DeadGiftBoxDataManager', deadGiftBoxUI: '/ReviveGift' },
-      { class: 'ChapterMgr', mainChapters: chapters },
+      { class: 'ChapterMgr', mainChapters: chapters, attackEndlessPrefab: '@endless/spawner', pureAttackSceneData: '.' },
+      { class: 'PureAttackSceneData', scenes: [{ prefab: '@stages/stage' + i } for i in std.range(0, 7)] },
     ],
     children: [
       speaker('Music', { clip: uiMgr.uiBgAudioClip, loop: true, playOnEnable: true }),

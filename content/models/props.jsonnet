@@ -22,6 +22,9 @@ local wheel(count) = { repeat: { count: count, turn: [360 / count, 0, 0] } };
 local axle(radius, length, color, at=[0, 0, 0]) = s.cylinder(radius, length, color, at) { turn: [0, 0, 90], sides: 12 };
 local spike(radius, height, at) = s.cone(radius, height, steel, at) { top: danger, sides: 4 };
 
+// Fits what is drawn from x = -2.3 to 2.3 on to the ground, which has less before the lane than behind it.
+local spanning(shapes) = [s.group(shapes, [-0.5, 0, 0]) { scale: [0.78, 1, 1] }];
+
 local sign(color, symbol) = [
   s.box([0.14, 1.9, 0.14], oldTimber, [0, 0.95, 0]),
   s.extrude([[0, -0.66], [0.66, 0], [0, 0.66], [-0.66, 0]], 0.1, darkIron, [0.1, 2, 0]),
@@ -55,35 +58,35 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
   ] + [
     s.extrude([[side * p[0], p[1]] for p in [[0.3, 1.7], [1.2, 2.1], [0.9, 2.25], [1.8, 2.8], [1.4, 2.9], [2.2, 3.9], [0.9, 3], [0.3, 2.5]]], 0.16, gold, [-1.9, 0, 0]) { top: '#FFE9A8', glow: 0.3 }
     for side in [-1, 1]
-  ] + [s.box([4.6, 0.04, 0.5], '#FFE9A8', [0, 0.02, 0]) + lit],
+  ] + spanning([s.box([4.6, 0.04, 0.5], '#FFE9A8', [0, 0.02, 0]) + lit]),
 
   // Floors.
 
-  plank: [
+  plank: spanning([
     s.box([4.6, 0.22, 0.92], timber, [0, -0.11, 0]) { bevel: 0.04 },
     s.box([0.24, 0.26, 1.02], oldTimber, [2.1, -0.3, 0]) { mirror: true },
-  ],
+  ]),
   // 1 high, to be stretched.
-  trestle: [s.box([0.3, 1, 0.3], oldTimber, [2.05, 0.5, 0]) { mirror: true }],
-  rottenSpan: [
+  trestle: spanning([s.box([0.3, 1, 0.3], oldTimber, [2.05, 0.5, 0]) { mirror: true }]),
+  rottenSpan: spanning([
     s.box([4.2, 0.24, 0.58], oldTimber, [0, -0.12, -0.66]) { rough: 0.05, top: timber } + along(3, 0.66),
     s.box([0.14, 0.14, 2], darkIron, [1.9, -0.3, 0]) { mirror: true },
     s.box([0.14, 1.2, 0.14], oldTimber, [-2, 0.5, 0]),
     s.tube([[-2, 0.8, -1], [-2, 1, 0], [-2, 0.8, 1]], [0.04], '#C9A56A'),
-  ],
-  looseStone: [
+  ]),
+  looseStone: spanning([
     s.box([4.2, 0.5, 2.85], stone, [0, -0.25, 0]) { bevel: 0.1 },
     s.box([3.6, 1, 2.5], iron, [0, -1, 0]) { turn: [180, 0, 0], taper: [0.4, 0.3], rough: 0.12 },
     s.extrude(arrow, 0.06, ember, [2.12, -0.26, -0.8]) { turn: [180, 0, 0], scale: [0.6, 0.6, 0.6] } + lit + along(3, 0.8),
-  ],
-  lift: [
+  ]),
+  lift: spanning([
     s.box([4.8, 0.5, 4.9], iron, [0, -0.25, 2.5]) { bevel: 0.08 },
     s.box([4.9, 0.12, 4.96], gold, [0, -0.14, 2.5]),
     s.extrude(arrow, 0.06, teal, [2.44, -0.75, 1.3]) + lit + along(3, 1.2),
     s.box([4.8, 0.8, 4.2], darkIron, [0, -0.8, 2.5]),
     s.cylinder(0.7, 16, steel, [0.8, -9, 2.5]) { sides: 10 },
     s.cylinder(0.85, 0.3, iron, [0.8, -2, 2.5]) { sides: 10 } + upward(6, -1.4),
-  ],
+  ]),
 
   // Rides.
 
@@ -104,28 +107,28 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
 
   // Doors. The side camera sees them nearly edge on, so each has depth along the lane.
 
-  doorFrame: [
+  doorFrame: spanning([
     s.box([0.7, 4.6, 1.3], stone, [-2.2, 2.3, 0]) { bevel: 0.1 },
     s.box([5.2, 0.7, 1.7], iron, [0, 4.85, 0]) { bevel: 0.1 },
     s.box([5.3, 0.12, 1.8], gold, [0, 4.6, 0]),
     s.box([5, 8, 1.3], stone, [0, 9.2, 0]),
     s.box([5.1, 0.14, 1.4], iron, [0, 6, 0]) + upward(6, 1.1),
-  ],
-  door: [
+  ]),
+  door: spanning([
     s.box([0.76, 4.5, 0.7], timber, [-1.6, 2.25, 0]) { bevel: 0.05 } + across(5, 0.8),
     s.box([4.1, 0.26, 0.84], darkIron, [0, 0.7, 0]) + upward(3, 1.5),
     s.sphere(0.1, gold, [2.06, 0.7, 0]) + upward(3, 1.5),
-  ],
-  bars: [
+  ]),
+  bars: spanning([
     s.box([0.16, 7.6, 0.3], iron, [-2, 4.2, 0]) + across(6, 0.8),
     s.cone(0.18, 0.5, steel, [-2, 0.25, 0]) { turn: [180, 0, 0], sides: 4 } + across(6, 0.8),
     s.box([4.4, 0.22, 0.55], darkIron, [0, 1, 0]) + upward(5, 1.5),
     s.box([0.08, 0.12, 0.3], ember, [2.22, 1, 0]) + lit + upward(5, 1.5),
-  ],
-  curtain: [
+  ]),
+  curtain: spanning([
     s.box([4.4, 7, width], ember + '70', [0, 3.5, 0]) { top: ember + '10' }
     for width in [0.15, 0.45, 0.8]
-  ],
+  ]),
   sigil: [
     s.ring(0.85, 1, ember + '80', [0, 0.04, 0]) + s.flat,
     s.ring(0.45, 0.55, ember + '60', [0, 0.04, 0]) + s.flat { sides: 3 },
@@ -139,8 +142,8 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
   // Hazards.
 
   plate: [
-    s.box([3, 0.08, 1.9], darkIron, [0, 0.04, 0]),
-    s.box([3.04, 0.1, 0.2], danger, [0, 0.05, -0.8]) { glow: 0.8 } + along(5, 0.4),
+    s.box([2.5, 0.08, 1.9], darkIron, [0, 0.04, 0]),
+    s.box([2.54, 0.1, 0.2], danger, [0, 0.05, -0.8]) { glow: 0.8 } + along(5, 0.4),
   ],
   spikes: [
     s.box([2.4, 0.18, 1.8], darkIron, [0, 0.09, 0]) { bevel: 0.05 },
@@ -179,19 +182,19 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
   ],
   chain: [s.box([0.08, 0.3, 0.16], steel, [0, 0.1, 0]) { bevel: 0.03 } + upward(24, 0.36)],
   spikedPost: [
-    s.cylinder(0.36, 4.2, oldTimber, [0, 1.8, 0]),
+    s.cylinder(0.36, 4.2, darkIron, [0, 1.8, 0]),
     s.cylinder(0.4, 0.16, danger, [0, 0.6, 0]) { glow: 0.7 } + upward(4, 1.05),
     s.group([spike(0.14, 0.45, [0, 0, 0.5]) { turn: [90, 0, 0], repeat: { count: 6, turn: [0, 60, 0] } }], [0, 1.1, 0]) + upward(3, 1.05),
   ],
 
   // The skyway: one span, 4 long.
 
-  skywaySpan: [
+  skywaySpan: spanning([
     s.box([4.4, 0.4, 3.9], '#D9DEEA', [0, -0.2, 2]) { bevel: 0.08 },
     s.box([4.5, 0.1, 4], gold, [0, -0.3, 2]),
     s.box([3.6, 0.9, 3.3], iron, [0, -0.85, 2]) { turn: [180, 0, 0], taper: [0.35, 0.35], rough: 0.1 },
     s.sphere([0.2, 0.42, 0.2], teal, [1.2, -1.35, 2]) { sides: 4 } + lit,
     s.box([0.3, 0.7, 0.3], '#D9DEEA', [-2, 0.35, 2]) { bevel: 0.05 },
     s.sphere(0.14, teal, [-2, 0.9, 2]) { sides: 4 } + lit,
-  ],
+  ]),
 }

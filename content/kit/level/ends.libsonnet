@@ -17,7 +17,7 @@ local margin = 24;
     things: [
       parts.tripwire('WinPoint', 8) {
         components+: [{ class: 'WinPoint' }, s.mesh('props/beacon')],
-        children: [fx.flame(size=1.5) { position: [-1.8, 3.3, 0] }, fx.glow('#FFB45A', 6) { position: [-1.8, 3.9, 0] }, fx.aura('#FFE9A8', 1.6)],
+        children: [parts.blaze(1.3) { position: [-1.8, 3.3, 0] }, fx.aura('#FFE9A8', 1.6)],
       },
       parts.solid('End', 8 + margin, 9 + margin, 0, parts.skyHigh),
     ],

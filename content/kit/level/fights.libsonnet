@@ -65,7 +65,9 @@ local bossFight = { class: 'AttackModeBegin', _TargetEnum: 'KillBoss', bossAC: '
     LoopPoint: std.length(before) + 1,
   }),
 
-  // The boss is there already, `at` from the entrance. `bossName` is the object in `tree` that carries it, switched off.
-  lair(tree, bossName, at=16, escort=[], width=26, doors='Move')::
-    arena(width, doors, bossFight { bossEnemy: bossName, waves: escort }) { things+: [tree + parts.at(porch + at)] },
+  // The boss is there already, `at` from the entrance. Its template has its component off, on the object `carrier`.
+  lair(boss, carrier='Boss', at=13, escort=[], width=26, doors='Move')::
+    arena(width, doors, bossFight { bossEnemy: carrier, waves: escort }) {
+      things+: [{ copy: boss, name: 'Boss' } + parts.at(porch + at)],
+    },
 }

@@ -2,7 +2,7 @@
 local parts = import 'kit/level/parts.libsonnet';
 
 local chestHeight = 1;
-local placed(template, z, y) = { things+: [{ copy: template } + parts.at(z, self.heightAt(z) + y)] };
+local placed(template, z, y, more={}) = { things+: [more { copy: template } + parts.at(z, self.heightAt(z) + y)] };
 local coinsAt(points, metal) = {
   things+: [{ copy: '@pickups/' + metal + 'Coin' } + parts.at(p[0], self.heightAt(p[0]) + chestHeight + p[1]) for p in points],
 };
@@ -38,5 +38,6 @@ local coinsAt(points, metal) = {
   // shield, bomb, converter, heal or magnet.
   pickup(kind, at, height=1.1):: placed('@pickups/' + kind, at, height),
   // An enemy that stands in the way: crab, snapper or urchin.
-  lurker(kind, at):: { things+: [{ copy: '@enemies/scene/' + kind, rotation: [0, 180, 0] } + parts.at(at, self.heightAt(at))] },
+  lurker(kind, at)::
+    placed('@enemies/scene/' + kind, at, if kind == 'urchin' then 1.5 else 0, { rotation: [0, 180, 0] }),
 }

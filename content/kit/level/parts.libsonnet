@@ -1,4 +1,7 @@
 // What sections are made of. Places along the lane are [z, y], from the section's start.
+local fx = import 'kit/effects.libsonnet';
+local s = import 'kit/shapes.libsonnet';
+
 local laneWidth = 5;
 
 local box(from, to, bottom, top) = {
@@ -48,6 +51,20 @@ local box(from, to, bottom, top) = {
   spread(count):: [i / std.max(count - 1, 1) for i in std.range(0, count - 1)],
   // 0 at both ends and 1 in the middle.
   hump(share):: 4 * share * (1 - share),
+
+  // A fire of solid tongues, since one made of light alone is lost against a bright sky.
+  blaze(size):: fx.particles('Blaze', {
+    shapes: [s.lathe([[0, 0], [0.3, 0.25], [0.2, 0.6], [0, 1.1]], '#FFD24A') { top: '#FF4A1E', glow: 1, sides: 5 }],
+    blend: 'Opaque',
+    looping: true,
+    prewarm: true,
+    rate: 30,
+    lifetime: 0.5,
+    area: [0.4, 0, 0.5],
+    spread: 10,
+    startSpeed: 1.2,
+    sizes: [0.5, 1, 0.7, 0],
+  }) { scale: size, children: [fx.glow('#FF7A2F60', 3) + $.at(0, 0.4)] },
 
   // What a mishap costs at each enemy level, as a share of the hp that a hero is expected to have by then.
   damage(share):: [std.floor(share * hp) for hp in [1100, 1700, 2300, 3000, 3800]],

@@ -48,7 +48,7 @@ local mine = hazard('Mine', 'props/mine', 0.8, 1) + breakable('@props/blast', { 
   ])),
 
   fire(at):: standing(at, hazard('Fire', 'props/brazier', 1.2, 1.1) + hurting + {
-    children: [fx.flame(size=1) { position: [0, 0.35, z] } for z in [-0.5, 0, 0.5]] + [fx.glow('#FF7A2F80', 3.6) { position: [0, 0.7, 0] }],
+    children: [parts.blaze(1) + parts.at(0, 0.35)],
   }),
 
   // A spiked drum that rolls toward the hero and comes to rest at `at`.
@@ -67,7 +67,7 @@ local mine = hazard('Mine', 'props/mine', 0.8, 1) + breakable('@props/blast', { 
   deadfall(at):: standing(at, {
     name: 'Deadfall',
     children: [
-      switch('Weight', 'UseGravity', 11),
+      switch('Weight', 'UseGravity', 10),
       s.part('Mark', 'props/plate'),
       {
         name: 'Weight',
@@ -86,7 +86,7 @@ local mine = hazard('Mine', 'props/mine', 0.8, 1) + breakable('@props/blast', { 
   topple(at):: standing(at, {
     name: 'Topple',
     children: [
-      switch('Post', 'Rotate', 11),
+      switch('Post', 'Rotate', 9.5),
       {
         name: 'Post',
         position: [-2.2, 0.45, 0],

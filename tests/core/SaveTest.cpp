@@ -1,0 +1,159 @@
+#include <limits>
+
+#include "GameTest.h"
+#include "core/state/Data.h"
+#include "core/ui/UiMgr.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/SystemTime.h"
+
+namespace ember {
+namespace {
+
+using SaveTest = GameTest;
+
+struct Key {
+    std::string name;
+    int initial;
+    int other;  // a valid value that is not the initial one
+};
+
+/// The format that installed games have written.
+std::vector<Key> saveKeys() {
+    std::vector<Key> keys{{"Coin", 0, 1234},
+                          {"Diamond", 0, 56},
+                          {"PetFood", 0, 7},
+                          {"ShieldNum", 0, 8},
+                          {"IsMusic", 1, 0},
+                          {"GameTeachI", -1, 2},
+                          {"EquipPetI", -1, 3},
+                          {"PetI", -1, 2},
+                          {"UpdateVersion", 0, 4},
+                          {"LastPayDayOfYear", 0, SystemTime::now().dayOfYear()},
+                          {"DayPayRmbNum", 0, 30},
+                          {"AllPayRmbNum", 0, 90},
+                          {"PayNum", 0, 5},
+                          {"PassChapterI", -1, 12},
+                          {"CoinPassChapterI", -1, 6},
+                          {"AttackEndlessConvertWaveNum", 0, 21},
+                          {"AttackEndlessPlayerI", -1, 1},
+                          {"savePureAttackProgress", 0, 9}};
+    for (const char* flag :
+         {"IsVip0", "IsVip1", "IsVip2", "IsVip3", "isGiftAlreadyBuy", "isSaleBagBuyed", "isGreenBagBuyed",
+          "isHeroBagBuyed", "IsLeftHand", "IsShowNewChapter", "IsOnlinePack", "saveIsSecondLogin"}) {
+        keys.push_back({flag, 0, 1});
+    }
+    for (int i = 0; i < 3; ++i) {
+        keys.push_back({concat("Player", i, "Level"), i == 0 ? 1 : 0, 10 + i});
+        keys.push_back({concat("Player", i, "WeaponsLevel"), 1, 6 + i});
+        keys.push_back({concat("Player", i, "WeaponI"), 0, 1});
+        keys.push_back({concat("Player", i, "NormalWingI"), -1, i});
+        keys.push_back({concat("isPlayer", i, "Skill4Buyed"), 0, 1});
+        keys.push_back({concat("IsSkill", i), 0, 1});
+        keys.push_back({concat("OrderWingDeb", i), 0, 20 + i});
+    }
+    for (int i = 0; i < 5; ++i) {
+        keys.push_back({concat("NormalWing", i, "StageI"), 0, 0});
+        keys.push_back({concat("NormalWing", i, "StageLevel"), 0, 1 + i});
+        keys.push_back({concat("PetLevels", i), 0, 2 + i});
+    }
+    for (int i = 0; i < 30; ++i) keys.push_back({concat("Missions", i), 0, 1 + i % 3});
+    for (int i = 0; i < 10; ++i) keys.push_back({concat("CoinMissions", i), 0, 1 + i % 3});
+    return keys;
+}
+
+Json saved(Session& game) {
+    Data::self->SetSaveData();
+    game.frames();
+    return game.prefs();
+}
+
+TEST_F(SaveTest, EveryKeyHasItsDefaultAndSurvivesARestart) {
+    game.start();
+    const std::vector<Key> keys = saveKeys();
+    const Json fresh = saved(game);
+    for (const Key& key : keys) {
+        EXPECT_EQ(fresh[key.name], Json(key.initial)) << key.name;
+        game.options.prefs.set(key.name, key.other);
+    }
+
+    game.restart();
+    saved(game);
+    game.restart();
+    const Json kept = saved(game);
+    for (const Key& key : keys) EXPECT_EQ(kept[key.name], Json(key.other)) << key.name;
+}
+
+TEST_F(SaveTest, AValueOutsideItsTableBecomesTheNearestValidOne) {
+    const struct {
+        const char* key;
+        int stored, read;
+    } cases[] = {{"Player0Level", -4, 1},
+                 {"Player1WeaponI", 99, 4},
+                 {"Player2WeaponI", -1, 0},
+                 {"Player0NormalWingI", 7, 4},
+                 {"Player1NormalWingI", -9, -1},
+                 {"NormalWing2StageI", 3, 0},
+                 {"PetI", 5, 4},
+                 {"EquipPetI", -2, -1},
+                 {"PassChapterI", 300, 29},
+                 {"CoinPassChapterI", 10, 9},
+                 {"Missions3", 8, 3},
+                 {"AttackEndlessConvertWaveNum", -5, 0},
+                 {"AttackEndlessPlayerI", 3, 2},
+                 {"savePureAttackProgress", -1, 0},
+                 {"IsMusic", 2, 0},
+                 {"DayPayRmbNum", 30, 0}};  // spent on another day
+    for (const auto& each : cases) game.options.prefs.set(each.key, each.stored);
+    game.start();
+    const Json prefs = saved(game);
+    for (const auto& each : cases) EXPECT_EQ(prefs[each.key].asInt(), each.read) << each.key;
+}
+
+TEST_F(SaveTest, SumsSaturateAndAShortageSpendsNothing) {
+    constexpr int most = std::numeric_limits<int>::max();
+    game.start();
+    Data& data = *Data::self;
+    data.saveDiamond = most - 1;
+    data.addDiamonds(5);
+    EXPECT_EQ(data.saveDiamond, most);
+
+    data.saveCoin = 100;
+    data.savePetFood = 3;
+    EXPECT_FALSE(data.SetUseCoin(101));
+    EXPECT_EQ(data.SetUsePetFood(101, 4), Data::coinsShort);
+    EXPECT_EQ(data.SetUsePetFood(100, 4), Data::materialShort);
+    EXPECT_EQ(data.SetUsePetFood(100, 3), Data::paid);
+    EXPECT_EQ(data.saveCoin, 0);
+    EXPECT_EQ(data.savePetFood, 0);
+}
+
+TEST_F(SaveTest, EveryUpgradeRaisesTheFightingPowerAndFourDigitsHoldIt) {
+    game.start();
+    Data& data = *Data::self;
+    UiMgr& ui = *UiMgr::self;
+    for (int heroI = 0; heroI < Data::heroCount; ++heroI) {
+        auto expectStronger = [&, before = 0](const char* after) mutable {
+            ui.setFightingPower();
+            const int power = ui.uselessData[heroI].FightingPower;
+            EXPECT_GT(power, std::exchange(before, power)) << "hero " << heroI << " after a level of the " << after;
+            EXPECT_LE(power, 9999);
+        };
+        Data::SavePlayer& hero = data.savePlayers[heroI];
+        while (hero.level < ui.PlayerProperty[heroI].RoleMaxlevel) {
+            ++hero.level;
+            expectStronger("hero");
+        }
+        while (hero.weaponsLevel < 25) {
+            hero.weaponI = hero.weaponsLevel++ / Data::levelsPerWeapon;
+            expectStronger("weapon");
+        }
+        for (int i = 0; i < Data::wingCount; ++i)
+            data.saveNormalWings[i].stageLevel = data.normalWings[i]._stages[0].maxLevel;
+        for (int i = 0; i < Data::petCount; ++i) data.savePetLevels[i] = ui.upPetCost[i].maxLevel;
+        expectStronger("wings and pets");
+        data.SetLoadData();
+    }
+}
+
+}  // namespace
+}  // namespace ember
