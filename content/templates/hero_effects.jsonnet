@@ -11,7 +11,7 @@ local glint(color) = k.passing([fx.star(color, 1.1, 0.2) { position: [0, 0.1, 0.
   buffStart: k.passing([fx.burst(gold, 2)], 0.6),
   buffEnd: k.passing([fx.ring('#FFFFFFA0', 1.8), fx.sparks(blue, 14, 9)], 0.5),
   healing: k.passing([
-    fx.pillar(green, 0.9, 3.4, 0.7),
+    fx.tuned(fx.pillar(green, 0.9, 3.4, 0.7), { tint: '#FFFFFF50' }),
     fx.shockwave(green, 1.8, 0.5),
     fx.tuned(fx.aura(green, 0.8, 40), { looping: false, duration: 0.5 }),
   ], 1.4),

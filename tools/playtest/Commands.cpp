@@ -42,6 +42,11 @@ void state(Call& call) {
     for (const auto& [key, value] : state.members()) call.answer.set(key, value);
 }
 
+void autoplay(Call& call) {
+    const Outcome outcome = call.game.autoplay(onlyCount(call));
+    call.answer.set("outcome", outcome == Outcome::Won ? "won" : outcome == Outcome::Dead ? "dead" : "playing");
+}
+
 void controls(Call& call) {
     Json list = Json::array();
     for (const auto& [path, label, handler, point] : call.game.controls()) {
@@ -143,6 +148,7 @@ const Command commands[] = {
     {"chapter", "I", "starts that chapter", [](Call& call) { call.game.chapter(onlyCount(call)); }},
     {"endless", "", "starts the endless waves", [](Call& call) { call.game.endless(); }},
     {"stages", "", "starts the chain of stages", [](Call& call) { call.game.stages(); }},
+    {"autoplay", "N", "lets the bot play for at most N steps", autoplay},
     {"restart", "", "quits, and starts again on the same save", [](Call& call) { call.game.restart(); }},
     {"shot", "FILE", "draws the current step to a PNG", shot},
 };

@@ -47,6 +47,8 @@ struct ControlInfo {
     Vec2 point;
 };
 
+enum class Outcome { Playing, Won, Dead };
+
 /// The whole game with its real content, on a simulated clock, with no window and no sound. Points are pixels from the
 /// top left corner, as in a screenshot. What cannot be done throws, saying why.
 class Session {
@@ -98,6 +100,11 @@ public:
     void chapter(int chapterI);
     void endless();
     void stages();
+
+    /// Lets the bot play, by touches alone, until the run's result shows or for at most that many steps.
+    Outcome autoplay(int steps);
+    /// The same until the condition holds; false if it still does not after `limit` seconds or at the run's end.
+    [[nodiscard]] bool autoplayUntil(const std::function<bool()>& condition, double limit = 300);
 
     // Looking.
 

@@ -1,8 +1,11 @@
 #include "battle/hero/Player.h"
+#include "bot/Bot.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
 #include "core/state/Data.h"
 #include "core/ui/Panel.h"
+#include "core/ui/UiMgr.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "session/Session.h"
@@ -23,6 +26,11 @@ void hideScreens() {
     fail("the screens keep opening one another");
 }
 
+Outcome outcomeOfRun() {
+    if (UiMgr::self->GameWinPanelTF->isShown()) return Outcome::Won;
+    return UiMgr::self->DeadPanelTF->isShown() ? Outcome::Dead : Outcome::Playing;
+}
+
 }  // namespace
 
 void Session::chapter(int chapterI) {
@@ -40,6 +48,25 @@ void Session::stages() {
         Data::self->curChapterMode = ChapterMode::InfiniteFight;
         return ChapterMgr::self->SetLoadPureAttackScene(0, false, 0, 0);
     });
+}
+
+Outcome Session::autoplay(int steps) {
+    Bot bot;
+    for (; steps > 0 && outcomeOfRun() == Outcome::Playing; --steps) {
+        bot.play();
+        frames();
+    }
+    return outcomeOfRun();
+}
+
+bool Session::autoplayUntil(const std::function<bool()>& condition, double limit) {
+    Bot bot;
+    for (int steps = toInt(limit * Clock::stepsPerSecond); !condition(); --steps) {
+        if (steps <= 0 || outcomeOfRun() != Outcome::Playing) return false;
+        bot.play();
+        frames();
+    }
+    return true;
 }
 
 void Session::enterRun(const std::function<Running()>& startLoad) {

@@ -1,4 +1,5 @@
 // Puts a hero together from its figure, its row of tables/fighters and its way of fighting (hero0, hero1, hero2 here).
+local k = import 'kit/battle/skill.libsonnet';
 local fx = import 'kit/effects.libsonnet';
 local figures = import 'kit/figures/heroes.libsonnet';
 local s = import 'kit/shapes.libsonnet';
@@ -13,7 +14,7 @@ local hidden = { active: false };
 
 // The light that a blade leaves, by the plane of its swing.
 local bladeLight(plane, color, reach) = {
-  Down: [fx.slash(color, reach, 115, -35)],
+  Down: [fx.slash(color, reach, 110, -28)],
   Up: [fx.slash(color, reach, -40, 110)],
   Cross: [fx.slash(color, reach, 110, -30) { rotation: [0, 0, 25] }, fx.slash(color, reach * 0.85, -50, 80) { rotation: [0, 0, -25] }],
   Spin: [fx.whirl(color, reach, 0.26, 1)],
@@ -32,16 +33,15 @@ local arcs(radius, width, color, count) =
 
 local shield = hidden {
   name: 'Shield',
-  position: [0, 1.05, 0],
+  position: [0, 1.2, 0],
   children: [
-    spinning('Bubble', [s.ring(0.8, 1.4, '#5CC8FF00') { top: '#5CC8FFA0' }, arcs(1.47, 0.09, '#DFF6FF', 3)], [360, 0, 0], 1.6),
-    fx.glow('#5CC8FF40', 3.4),
+    spinning('Bubble', [s.ring(0.8, 1.25, '#2C8CF000') { top: '#2C8CF0A0' }, arcs(1.3, 0.09, '#DFF6FF', 3)], [360, 0, 0], 1.6),
   ],
 };
 local magnet = hidden {
   name: 'Magnet',
   position: [0, 1, 0],
-  children: [fx.looped(fx.tuned(fx.ring('#FF5A6E90', 2, 0.7, 0.1), { sizes: [1, 0.6, 0.2], colors: ['#FFFFFF00', '#FFFFFF', '#FFFFFF00'] }), 0.45)],
+  children: [fx.looped(fx.tuned(k.painted(fx.ring('#FF5A6EB0', 2, 0.7, 0.1)), { sizes: [1, 0.6, 0.2], colors: ['#FFFFFF00', '#FFFFFF', '#FFFFFF00'] }), 0.45)],
 };
 local awakening(color) = hidden {
   name: 'Awakening',
@@ -143,7 +143,7 @@ function(heroI, style)
       magnet,
       awakening(style.color),
     ] + [
-      hidden { name: state + 'Light', position: chest, children: bladeLight(figure.timing[state].plane, style.color, style.reach + 0.2) }
+      hidden { name: state + 'Light', position: chest, children: std.map(k.painted, bladeLight(figure.timing[state].plane, style.color, style.reach + 0.2)) }
       for state in chain + runChain + ['AttackOnRope']
     ] + [skillObject(slot) for slot in std.range(0, 3)],
   }

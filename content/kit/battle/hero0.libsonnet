@@ -5,17 +5,17 @@ local s = import 'kit/shapes.libsonnet';
 
 local teal = '#35E8D8', blue = '#3C96FF', ice = '#BFE6FF', foam = '#EFFFFF';
 local own(name) = '@hero_skills/' + name;
-local spark = own('tideSpark');
-local blow(weapons) = k.byHero(weapons, spark, 'hero/hit_light');
+local spark = fx.hit(teal, 0.75);
+local blow(weapons) = k.byHero(weapons, own('tideSkillSpark'), 'hero/hit_light');
 
 local frostBlade(tilt) = s.group([
-  s.ring(1.5, 2.3, ice + '00') { arc: [-62, 62], crescent: true, sides: 14, top: '#7CC4FF' },
-  s.ring(2.1, 2.35, ice) { arc: [-62, 62], crescent: true, sides: 14, top: foam },
-], [0, 0, 0]) { turn: [tilt, 0, 0] };
+  s.ring(3.9, 5, '#7CC4FF00', [0, 0, -4.7]) { arc: [-30, 30], crescent: true, sides: 12, top: '#5CA8FF', glow: 1 },
+  s.ring(4.7, 5.05, ice, [0, 0, -4.7]) { arc: [-30, 30], crescent: true, sides: 12, top: foam, glow: 1 },
+]) { turn: [tilt, 0, 0] };
 
 {
   color: teal,
-  spark: spark,
+  spark: own('tideSpark'),
   hitSound: 'hero/hit_light',
   swingSound: 'hero/swing_light',
   reach: 2,
@@ -32,7 +32,7 @@ local frostBlade(tilt) = s.group([
   skills: [
     function(clip) [
       k.during(clip.strike, 0.9, { children: [
-        fx.looped(fx.whirl(teal, layer[0], 0.34, 1), 0.2) { position: [0, layer[1], 0] }
+        k.painted(fx.looped(fx.whirl(teal, layer[0], 0.34, 1), 0.2)) { position: [0, layer[1], 0] }
         for layer in [[2.2, 0.5], [3.1, 1.3], [2.5, 2.2]]
       ] + [fx.aura(foam, 2.2, 40)] }),
       k.cast(clip.strike, [k.fire(own('whirlCut'), wait=0.11) { loopNum: 5 }]),
@@ -41,8 +41,7 @@ local frostBlade(tilt) = s.group([
       k.windUp(blue, clip.strike),
       k.during(clip.strike, 0.62, k.zone(blow(7), [-1, 2], 3.5, [9, 2], [
         { components: [{ class: 'NormalMove', speedV3: [0, 0, 24] }] },
-        fx.looped(fx.thrust(blue, 4.5, 2.4, 0.16), 0.08) { position: [0, 0.9, -2] },
-        fx.trail(blue, 2, 0.3) { position: [0, 0.9, 0] },
+        k.painted(fx.looped(fx.slash(blue, 1.5, 75, -75, 0.6, 0.12), 0.06)) { position: [0, 1.1, 0.2], scale: [1, 0.8, 1.3] },
       ])),
       k.cast(clip.strike, [k.fire(own('dashSpray'), wait=0.05) { loopNum: 4 }]),
     ],
@@ -59,15 +58,20 @@ local frostBlade(tilt) = s.group([
   ],
 
   templates: {
-    tideSpark: k.passing([fx.hit(teal)], 0.4),
+    tideSpark: k.passing([spark], 0.4),
+    tideSkillSpark: k.sparkOnBody(spark),
     whirlCut: k.zone(blow(1.1), [-3.1, 3.1], 4, [3, 0]) + k.lasting(0.05),
     dashSpray: k.passing([
-      fx.ring(blue, 1.4) { position: [0, 1, 0], rotation: [0, 62, 0] },
+      k.painted(fx.ring(blue, 1.4)) { position: [0, 1.2, 0], rotation: [0, 45, 0] },
+      fx.flare('Streaks', [
+        s.extrude([[-2, 0], [0.6, 0.13], [1, 0], [0.6, -0.13]], 0.02, blue, [0, streak[0], streak[1]]) { top: foam, glow: 1 }
+        for streak in [[0.35, -0.5], [0.95, 0.2], [1.55, -0.9]]
+      ], 0.4, { blend: 'Alpha' }),
       fx.tuned(fx.sparks(foam, 10, 9), { spread: 40, direction: [0, 1, -0.6] }),
     ], 0.45),
     frostCross: k.zone(blow(10), [-0.5, 1.6], 5, [9, 6], [
-      fx.flare('Cross', [frostBlade(32), frostBlade(-32)], 0.7, { sizes: [0.5, 1, 1, 1, 1.1] }) { position: [0, 1.9, -0.6] },
-      fx.wake(ice, 0.6, 70) { position: [0, 1.9, 0] },
+      fx.flare('Cross', [frostBlade(38), frostBlade(-38)], 0.7, { blend: 'Alpha', sizes: [0.5, 1, 1, 1, 1.1] }) { position: [0, 2, 0.8] },
+      fx.tuned(fx.wake(ice, 0.5, 70), { texture: 'fx/star', area: [0, 1.5, 0.4] }) { position: [0, 1.9, 0] },
     ]) + k.flying(20, 0.65),
     frostShards: k.passing([
       fx.flare('Shards', [

@@ -5,8 +5,8 @@ local s = import 'kit/shapes.libsonnet';
 
 local flame = '#FF7A2F', crimson = '#FF3C3C', gold = '#FFC83A', pale = '#FFF2C0', rock = '#4A3038';
 local own(name) = '@hero_skills/' + name;
-local spark = own('flameSpark');
-local blow(weapons) = k.byHero(weapons, spark, 'hero/hit_heavy');
+local spark = fx.hit(flame, 0.95);
+local blow(weapons) = k.byHero(weapons, own('flameSkillSpark'), 'hero/hit_heavy');
 
 // Point down, with its tip at the origin.
 local skySword = [
@@ -18,7 +18,7 @@ local fallSeconds = 0.12;
 
 {
   color: flame,
-  spark: spark,
+  spark: own('flameSpark'),
   hitSound: 'hero/hit_heavy',
   swingSound: 'hero/swing_heavy',
   reach: 2.5,
@@ -43,9 +43,9 @@ local fallSeconds = 0.12;
       k.during(clip.strike, 0.82, {
         components: [{ class: 'RangeAttackSkill', weaponAttackMultiple: 1.3, attackAddWithLevel: 3, attackRadius: 3.6, attackCd: 0.13, hitAC: 'hero/hit_light' }],
         children: [
-          fx.looped(fx.whirl(crimson, 3.6, 0.4, 1), 0.2) { position: [0, 1.2, 0] },
-          fx.looped(fx.whirl(gold, 2.6, 0.3, 1), 0.2) { position: [0, 1.3, 0] },
-          fx.tuned(fx.flame(crimson, 1.5), { rate: 70, area: [1.2, 0.2, 3], worldSpace: false }) { position: [0, 0.4, 0] },
+          k.painted(fx.looped(fx.whirl(crimson, 3.6, 0.4, 1), 0.2)) { position: [0, 1.2, 0] },
+          k.painted(fx.looped(fx.whirl(gold, 2.6, 0.3, 1), 0.2)) { position: [0, 1.3, 0] },
+          k.flames(1, { rate: 70, area: [0.3, 0.2, 3.2], startSpeed: 5, worldSpace: false }) { position: [0, 0.4, 0] },
         ],
       }),
       k.cast(0.86, [k.fire(own('flameBurst'))]),
@@ -58,26 +58,27 @@ local fallSeconds = 0.12;
   ],
 
   templates: {
-    flameSpark: k.passing([fx.hit(flame, 1.3)], 0.4),
+    flameSpark: k.passing([spark], 0.4),
+    flameSkillSpark: k.sparkOnBody(spark),
     smash: k.passing([{ position: [0, 0, 2], children: [fx.shockwave(flame, 1.8, 0.3), fx.debris(rock, 6), fx.dust()] }], 0.8),
-    quake: k.zone(blow(3), [-2.2, 2.2], 4, [6, 1], [fx.shockwave(gold, 3.4), fx.slash(gold, 3, 110, -10) { position: [0, 0.6, 0] }]) + k.lasting(0.4),
+    quake: k.zone(blow(3), [-2.2, 2.2], 4, [6, 1], [fx.shockwave(gold, 3.4), k.painted(fx.slash(gold, 3, 110, -10)) { position: [0, 0.6, 0] }]) + k.lasting(0.4),
     lavaSpike: k.zone(blow(4), [-0.9, 0.9], 5, [9, 1], [
       fx.flare('Spikes', [
-        s.cone(spike[0] * 0.24, spike[0], gold, [0, spike[0] * 0.42, spike[1]]) { top: rock, sides: 5, turn: [spike[2], 0, 0], glow: 0.7, rough: 0.06 }
+        s.cone(spike[0] * 0.24, spike[0], '#F0441E', [0, spike[0] * 0.42, spike[1]]) { top: gold, sides: 5, turn: [spike[2], 0, 0], glow: 0.8, rough: 0.06 }
         for spike in [[1.4, -0.7, -18], [3, 0, 10], [1.8, 0.7, 30]]
       ], 0.55, { blend: 'Opaque', colors: ['#FFFFFF'], sizes: [0.2, 1, 1, 1, 1, 0] }),
-      fx.flash(gold, 4, 0.3),
+      fx.flare('Rubble', [s.sphere([0.7, 0.45, 1.1], rock) { rough: 0.15, sides: 6 }], 0.55, { blend: 'Opaque', colors: ['#FFFFFF'], sizes: [0.5, 1, 1, 1, 1, 0] }),
       fx.debris(rock, 6, 0.3, 11),
     ]) + k.lasting(0.6),
     flameWave: k.zone(blow(8), [-0.5, 1.8], 6, [7, 7], [
       fx.flare('Crescent', [
-        s.ring(1.3, 2.8, crimson + '00') { arc: [-55, 85], crescent: true, sides: 16, top: flame },
-        s.ring(2.45, 2.85, gold) { arc: [-55, 85], crescent: true, sides: 16, top: pale },
-      ], 0.8, { sizes: [0.6, 1, 1, 1, 1.1] }) { position: [0, 2.1, -1.2] },
-      fx.tuned(fx.flame(flame, 1.4), { rate: 110, area: [0.2, 1.6, 0.3], lifetime: 0.35 }) { position: [0, 1.7, 0.6] },
+        s.ring(1.3, 2.8, crimson + '00') { arc: [-55, 85], crescent: true, sides: 16, top: flame, glow: 1 },
+        s.ring(2.45, 2.85, gold) { arc: [-55, 85], crescent: true, sides: 16, top: pale, glow: 1 },
+      ], 0.8, { blend: 'Alpha', sizes: [0.6, 1, 1, 1, 1.1] }) { position: [0, 2.1, -1.2] },
+      k.flames(1.3, { rate: 110, area: [0.2, 1.6, 0.3], lifetime: 0.35 }) { position: [0, 1.7, 0.6] },
     ]) + k.flying(17, 0.75),
-    flameBurst: k.zone(blow(2.5), [-3.6, 3.6], 4, [9, 0], [fx.shockwave(crimson, 4.2), fx.burst(crimson, 2.6) { position: [0, 1, 0] }]) + k.lasting(0.45),
-    skyfall: k.zone(blow(10), [-9, 9], 8, [8, 0], [fx.shockwave(gold, 9, 0.6), fx.explosion(flame, 2.6) { position: [0, 0.8, 0] }]) + k.lasting(0.6),
+    flameBurst: k.zone(blow(2.5), [-3.6, 3.6], 4, [9, 0], [k.painted(fx.shockwave(crimson, 4.2)), fx.sparks(flame, 24, 22, 0.25) { position: [0, 1, 0] }]) + k.lasting(0.45),
+    skyfall: k.zone(blow(10), [-9, 9], 8, [8, 0], [fx.shockwave(flame, 9, 0.6), fx.explosion(flame, 2.6) { position: [0, 0.8, 0] }]) + k.lasting(0.6),
     skySword: k.zone(blow(9), [-1.1, 1.1], 8, [7, 0], [
       s.part('Sword', skySword) {
         layer: 'Effect',

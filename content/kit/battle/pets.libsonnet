@@ -16,7 +16,7 @@ local casting(firings) = k.spawner([firing { isOnGround: false, addPositionV3: t
   skills: [
     { color: fire, components: casting([k.fire(own('foxFire'), 1, 0.11) { loopNum: 7, spawnRadiusV3: [0, 0.7, 0] }]) },
     { color: stone, components: casting(k.spread(own('stalagmite'), [1.2, 3.4, 5.6, 7.8], 0.1)) },
-    { color: wind, components: casting([k.fire(own('twister'), 1.5, 0.3) { loopNum: 2 }]) },
+    { color: wind, components: casting([k.fire(own('twister'), 1.5, 0.2) { loopNum: 2 }]) },
     { color: bolt, components: casting([k.fire(own('martenBolt'), ahead, 0.08) for ahead in [3, -2, 6, 1, -5, 8, 4.5, -3.5, 2, 7]]) },
     { color: water, components: [
       { class: 'SpawnSkill', spawns: [{ Objs: [own('carpWave')], addPointLocalV3: [0, toLane[1], 0], isChangeRotate: true }] },
@@ -25,9 +25,9 @@ local casting(firings) = k.spawner([firing { isOnGround: false, addPositionV3: t
   ],
 
   templates: {
-    petSpark: k.passing([fx.hit('#FFE9A0')], 0.4),
+    petSpark: k.sparkOnBody(fx.hit('#FFE9A0', 0.8)),
     foxFire: k.zone(blow(55), [-0.4, 0.4], 3, [2, 3], [
-      { position: [0, 1.4, 0], children: [fx.orb(fire, 0.28), fx.tuned(fx.flame(fire, 0.8), { rate: 60, lifetime: 0.25 })] },
+      { position: [0, 1.4, 0], children: [fx.orb(fire, 0.28), k.flames(0.8, { rate: 70, lifetime: 0.22 })] },
     ]) + k.flying(20, 0.65) + k.sounding('pet/shot'),
     stalagmite: k.zone(blow(340), [-1.1, 1.1], 5, [11, 1], [
       fx.flare('Rock', [
@@ -38,7 +38,7 @@ local casting(firings) = k.spawner([firing { isOnGround: false, addPositionV3: t
       fx.flash(stone, 3, 0.25),
     ]) + k.lasting(0.6) + k.sounding('hero/slam'),
     twister: k.zone(blow(150), [-1.1, 1.1], 6, [9, 2], [
-      fx.whirl(wind, 0.5 + 0.28 * i, 1, 4 + i % 3) { position: [0, 0.4 + 0.7 * i, 0.15 * (i % 2)] }
+      k.painted(fx.whirl(wind, 0.5 + 0.28 * i, 1, 4 + i % 3)) { position: [0, 0.4 + 0.7 * i, 0.15 * (i % 2)] }
       for i in std.range(0, 5)
     ]) + k.flying(13, 1) + k.sounding('skill/wind'),
     martenBolt: k.zone(blow(260), [-1.4, 1.4], 8, [6, 0], [fx.lightning(bolt, 8, 0.28, 6), fx.burst(bolt, 1.2)])

@@ -10,6 +10,23 @@ local zoneDepth = 4;
   // An effect as a template of its own, which goes back to the pool after `seconds`.
   passing(effects, seconds):: { components: [{ class: 'DelayDestroy', delayTime: seconds }], children: effects },
 
+  // A bullet's spark is spawned at its victim's feet.
+  sparkOnBody(effect):: $.passing([effect { position: [0.4, 1, 0] }], 0.4),
+  // Added light alone turns white against a bright sky. This paints the effect in its colour, and lights it a little.
+  painted(effect):: effect {
+    local system = effect.components[0],
+    components: [
+      system { blend: 'Alpha', [if 'shapes' in system then 'shapes']: [shape { glow: 1 } for shape in system.shapes] },
+      system { tint: '#FFFFFF70' },
+    ],
+  },
+  flames(size, fields):: fx.tuned(fx.flame(size=size), {
+    texture: 'fx/puff',
+    blend: 'Alpha',
+    spin: 200,
+    colors: ['#FFF2A0E0', '#FFA42FE0', '#F0441EC0', '#84162E00'],
+  } + fields),
+
   // Whose blow it is and how hard: a hero's in weapon attacks, a pet's in points that grow with its level.
   byHero(weapons, spark, sound):: {
     selfType: 'Player',

@@ -65,20 +65,18 @@ local flying(moves) =
   local pose = moves.carry(0) + legs.dangle { flip: 62, lean: 0, nod: -45, armL: [160, 5, 170], wind: 15 };
   loop(0.9, [pose { rise: 0, flutter: 14 }, pose { rise: 0.08, flutter: -8 }]);
 
-// Drops in from above and lands on one knee.
+// Stands at ease, as an opening dialogue finds it, then brandishes its weapon and crouches for the run.
 local gameStart(moves) =
-  local falling = moves.carry(0) + legs.leap { wind: 150, lean: 8 };
-  local landed = moves.carry(0) + legs.kneel { lean: 42, nod: 35, armL: [14, 6, -70] };
+  local set = moves.carry(0) + legs.squat { lean: 42, nod: -10, wind: 45 };
   {
-    seconds: 1.2,
+    seconds: 1.1,
     fade: 0,
     poses: [
-      falling { at: 0, rise: 4.5 },
-      falling { at: 0.24, rise: 0.1, ease: 'InQuad' },
-      landed { at: 0.3, wind: 120, ease: 'OutQuad' },
-      landed { at: 0.6, wind: 45, flutter: -20 },
-      landed { at: 0.78, nod: -8, wind: 45 },
-      moves.guard { at: 1 },
+      moves.atEase { at: 0 },
+      moves.challenge { at: 0.25, wind: 50, flutter: 25, ease: 'OutBack' },
+      moves.challenge { at: 0.55, wind: 30, flutter: -10 },
+      set { at: 0.8 },
+      set { at: 1, shift: -0.1 },
     ],
   };
 

@@ -68,6 +68,11 @@ public:
 
     /// What `SetControlSkill` takes for the fourth skill, which sits in slot 3.
     static constexpr int fourthSkillI = 5;
+    static constexpr int jumpsAfterLanding = 2;
+    /// How far beyond its body it feels a wall.
+    static constexpr double wallReach = 0.3;
+    /// What a jump off a wall adds, along its new facing.
+    static constexpr Vec3 wallJumpVelocity{0, 20, 10};
 
     static inline Ref<Player> self;
 

@@ -8,14 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace ember {
-namespace {
-
-constexpr double wallReach = 0.3;  // beyond the body
-constexpr int jumpsAfterLanding = 2;
-constexpr double wallJumpSpeedAway = 10;
-constexpr double wallJumpSpeedUp = 20;
-
-}  // namespace
 
 using enum Player::StateType;
 
@@ -98,7 +90,7 @@ void Player::SetControlJump() {
 void Player::jumpOffWall() {
     curJumpNum = 0;
     SetSelfRotation(!isLookRight);
-    myRigidbody->addVelocity({0, wallJumpSpeedUp, isLookRight ? wallJumpSpeedAway : -wallJumpSpeedAway});
+    myRigidbody->addVelocity(wallJumpVelocity.scaled({1, 1, isLookRight ? 1 : -1}));
     SetAnimParam(Roll);
     isJumpWall = true;
 }

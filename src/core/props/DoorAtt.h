@@ -12,6 +12,8 @@ public:
     AudioClip breakAC;
     SCENE_FIELDS(Cullet, creatTime, breakAC)
 
+    bool isBumped() const { return creatEffect; }
+
     void onFrame() override;
 
 private:
