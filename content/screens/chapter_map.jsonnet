@@ -40,8 +40,8 @@ local modes = ui.box('Modes', [0, 0], [
     mode('StageMode', 'icons/attack', '无限战斗', '一关接一关的擂台'),
     mode('CoinMode', 'icons/coins', '金币关卡', 'VIP专属宝库'),
   ]),
-  ui.iconButton('Unfold', 'icons/swords') { at: [-35, 0] },
-  ui.strong('Caption', '模式', 15) { at: [-35, -34], size: [60, 20] },
+  ui.iconButton('Unfold', 'icons/swords') { at: [-35, 104] },
+  ui.strong('Caption', '模式', 15) { at: [-35, 70], size: [60, 20] },
 ]) {
   anchor: 'right',
   at: [0, 60],

@@ -26,7 +26,7 @@ local entrance = ui.box('Entrance', [0, 0], [
     ui.rays('Sunburst', 900, '#FFFFFF00') { image: { isAdditive: true }, components+: [{ class: 'Tint', color: '#FF9A5070' }] },
   ]),
   ui.image('Ledge', 'title/ledge', [820, 171]) { at: [0, -186] },
-  sliding('FromLeft', [-720, -138], [-178, -138], [hero(1, -1, 0.84, -18, 200) { active: false }]),
+  sliding('FromLeft', [-720, -138], [-178, -138], [hero(1, -1, 0.84, 8, 200) { active: false }]),
   sliding('FromRight', [720, -138], [178, -138], [hero(2, -1, 0.84, 18, 200) { active: false }]),
   ui.box('Middle', [0, 0], [hero(0, 4, 0.92, 0, 0)]) { at: [0, -134] },
   menus.embers('Embers', 1260, rate=22, lifetime=6) { position: [0, -270, -300], active: false },
@@ -83,14 +83,14 @@ local agreement = ui.row('Agreement', [
   link('Privacy', '《隐私政策》', 'BtnOfProtocol2'),
 ], 0) { at: [0, -220] };
 
-local advice = ui.card('Advice', [136, 184], [
+local advice = ui.card('Advice', [164, 128], [
   ui.strong('Title', '健康游戏忠告', 14) { anchor: 'top', at: [0, -16], size: [124, 20], color: ui.paleGold },
   ui.label('Words', '抵制不良游戏 拒绝盗版游戏\n注意自我保护 谨防受骗上当\n适度游戏益脑 沉迷游戏伤身\n合理安排时间 享受健康生活', 12) { size: [148, 70], at: [0, 6] },
   ui.hotspot('Understood', [140, 44], call('BtnOfAgreeDeclare'), [ui.strong('Label', '知道了', 15) { color: ui.teal, at: [0, -6], size: [100, 22] }]) {
     anchor: 'bottom',
     at: [0, 22],
   },
-]) { size: [164, 128], anchor: 'bottomRight', pivot: [1, 0], at: [-4, 4] };
+]) { anchor: 'bottomLeft', pivot: [0, 0], at: [6, 6] };
 
 local foldHeight = 470;
 local sideBar = ui.box('SideBar', [0, 0], [
@@ -175,7 +175,7 @@ ui.screen('Title', [
     logo,
     startButton,
     agreement,
-    ui.icon('Pointer', 'icons/hand', 40) { at: [-204, -226], rotation: [0, 0, -75], components+: [ui.pulse(1.18, 0.45)] },
+    ui.icon('Pointer', 'icons/hand', 40) { at: [-196, -226], rotation: [0, 0, -75], components+: [ui.pulse(1.18, 0.45)] },
     ui.band('Reminder', [560, 46], [ui.strong('Label', '请先阅读并同意用户协议和隐私政策', 20) { color: ui.paleGold }]) {
       at: [0, -102],
       active: false,
@@ -186,7 +186,7 @@ ui.screen('Title', [
     ui.card('Age', [64, 76], [
       ui.heading('Years', '12+', 26) { at: [0, 10], size: [56, 36] },
       ui.label('Label', '适龄提示', 12) { at: [0, -20], size: [56, 18] },
-    ]) + ui.pressable(call('OnClickAge')) + { anchor: 'bottomLeft', at: [44, 50] },
+    ]) + ui.pressable(call('OnClickAge')) + { anchor: 'topLeft', at: [118, -80] },
     advice,
     gameCenter,
     sideBar,

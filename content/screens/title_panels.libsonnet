@@ -42,15 +42,15 @@ local wide = { size: [200, 50] };
   ]),
 
   // All but the last of its buttons are the side bar's.
-  panel('SettingsPanel', '设置', [500, 320], { class: 'Start.SetPanel' }, [
+  panel('SettingsPanel', '设置', [500, 300], { class: 'Start.SetPanel' }, [
     ui.grid('Links', 2, [
       ui.secondary('ShowTerms', '用户协议') + wide,
       ui.secondary('ShowPrivacy', '隐私政策') + wide,
       ui.secondary('ShowInformation', '个人信息清单') + wide,
       ui.secondary('ShowSdks', '第三方共享清单') + wide,
-    ]) { at: [0, 44] },
-    ui.quiet('AskToCancel', '注销账号', ui.show('CancelPanel')) + wide + { at: [0, -56] },
-    ui.note('Record') { anchor: 'bottom', at: [0, 42] },
+    ]) { at: [0, 36] },
+    ui.quiet('AskToCancel', '注销账号', ui.show('CancelPanel')) + wide + { at: [0, -62] },
+    ui.note('Record') { anchor: 'bottom', at: [0, 36] },
   ]),
 
   panel('CancelPanel', '注销账号', [460, 260], { class: 'Start.SureCancelPanel', SureBtn: 'Sure' }, [

@@ -2,12 +2,15 @@
 
 #include "desktop/android/AndroidStandIn.h"
 #include "desktop/android/StandInSheet.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "services/SdkClasses.h"
 
 namespace ember {
+
+constexpr int startUpSteps = 3;
 namespace {
 
 constexpr const char* redeemedFile = "android/redeemed.json";
@@ -56,11 +59,15 @@ void AndroidStandIn::definePages() {
         sdk.define(method, [page] { StandInSheet::open("page", standInTexts()[page]); });
     };
     definePage("getMailPage", "mail");
-    definePage("getAdPage", "notice");
     definePage("ShowPersionInfo", "personalData");
     definePage("ShowSDKInfo", "sdks");
     definePage("jumpUserprivacyPage", "privacy");
     definePage("jumpUserServerPage", "agreement");
+
+    // The title screen also asks for the notices as the game starts, and none is so urgent as to cover it.
+    sdk.define("getAdPage", [] {
+        if (Clock::frameCount() > startUpSteps) StandInSheet::open("page", standInTexts()["notice"]);
+    });
 
     // The one activity is the list of gift codes.
     sdk.define("getActivityPage", [this] {

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/platform/Platform.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
@@ -9,6 +12,14 @@
 #include "services/payment/Payment.h"
 
 namespace ember {
+namespace {
+
+/// A store that has no text of its own leaves the scene's.
+void showStoreText(Text& label, std::string text) {
+    if (!text.empty()) label.text = std::move(text);
+}
+
+}  // namespace
 
 /// Who made the game. On Android the store has its own text for it.
 class AboutPanel : public SidePanel {
@@ -17,7 +28,7 @@ public:
     SCENE_FIELDS(aboutText)
 
     void onStart() override {
-        if (Platform::isAndroid()) aboutText->text = Payment::self->GetAbout();
+        if (Platform::isAndroid()) showStoreText(*aboutText, Payment::self->GetAbout());
     }
 };
 REGISTER_COMPONENT_AS(AboutPanel, "Start.AboutPanel")
@@ -29,7 +40,7 @@ public:
     SCENE_FIELDS(helpText)
 
     void onStart() override {
-        if (Platform::isAndroid()) helpText->text = Payment::self->GetHelp();
+        if (Platform::isAndroid()) showStoreText(*helpText, Payment::self->GetHelp());
     }
 };
 REGISTER_COMPONENT_AS(HelpPanel, "Start.HelpPanel")
