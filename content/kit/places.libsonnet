@@ -3,16 +3,16 @@ local chaptersInPlace = 5;
 
 {
   harbour: import 'kit/places/harbour.libsonnet',
-  bamboo: self.harbour,
-  desert: self.harbour,
-  ice: self.harbour,
-  foundry: self.harbour,
-  sky: self.harbour,
+  bamboo: import 'kit/places/bamboo.libsonnet',
+  desert: import 'kit/places/desert.libsonnet',
+  ice: import 'kit/places/ice.libsonnet',
+  foundry: import 'kit/places/foundry.libsonnet',
+  sky: import 'kit/places/sky.libsonnet',
 
   // These take any number, and go round their looks.
-  vault(i):: self.harbour(i % 5),
-  endless(i):: self.harbour(i % 5),
-  trial(i):: self.harbour(i % 5),
+  vault: import 'kit/places/vault.libsonnet',
+  endless: import 'kit/places/endless.libsonnet',
+  trial: import 'kit/places/trial.libsonnet',
 
   // By main chapter.
   campaign: [

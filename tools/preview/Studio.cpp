@@ -17,7 +17,7 @@ namespace ember {
 namespace {
 
 // As content/kit/level/cameras.libsonnet has them.
-constexpr Vec3 sideCameraOffset{14, 2.6, 3.5};
+constexpr Vec3 sideCameraOffset{15, 2.6, 3.5};
 constexpr double sideFieldOfView = 33.4;
 
 /// Room around a figure at rest, for its poses.

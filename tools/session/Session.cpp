@@ -24,18 +24,6 @@ int stepsIn(double seconds) {
 
 }  // namespace
 
-void SessionOptions::set(std::string_view classAndField, Json value) {
-    // Both halves may hold dots, so the class is the longest beginning that names one.
-    for (auto dot = classAndField.rfind('.'); dot != 0 && dot != classAndField.npos;
-         dot = classAndField.rfind('.', dot - 1)) {
-        const std::string className(classAndField.substr(0, dot));
-        if (!findComponentClass(className)) continue;
-        overrides.push_back({className, std::string(classAndField.substr(dot + 1)), std::move(value)});
-        return;
-    }
-    fail(concat(classAndField, " does not begin with a component class"));
-}
-
 Session::Session() = default;
 
 Session::~Session() {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Platform.h"
+#include "desktop/launch/LaunchOptions.h"
 #include "engine/render/FrameCost.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Component.h"
@@ -20,23 +20,6 @@ namespace ember {
 class AndroidStandIn;
 class Engine;
 class Offscreen;
-
-struct SessionOptions {
-    std::uint64_t seed = 1;
-    /// When empty, a temporary folder that lasts as long as the session.
-    std::string saveFolder;
-    /// An object of integers and strings, put into the preferences at the next start and at none after it.
-    Json prefs;
-    PlatformKind platform = PlatformKind::Android;
-    /// The stand-in's settings.
-    Json android = Json::object();
-    /// Values of the first scene.
-    std::vector<FieldOverride> overrides;
-    int width = 960, height = 540;
-
-    /// `set("Data.channelType", "XiaoMi")`
-    void set(std::string_view classAndField, Json value);
-};
 
 /// A control that a finger would reach.
 struct ControlInfo {
@@ -58,8 +41,8 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session();
 
-    /// Read by each start.
-    SessionOptions options;
+    /// Read by each start. Without a save folder, the session keeps a temporary one.
+    LaunchOptions options;
 
     /// Opens the first scene and takes one step.
     void start();

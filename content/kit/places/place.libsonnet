@@ -2,7 +2,7 @@
 local f = import 'kit/places/forms.libsonnet';
 local s = import 'kit/shapes.libsonnet';
 
-local cameraX = 14;
+local cameraX = 15;
 local eyeHeight = 2.6;
 // The side camera sees this far up and down for each unit of distance.
 local lens = 0.3;
@@ -38,6 +38,19 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
   shafts(color):: p.row('Shafts', ['air/shaft'], 34, 15, 11, { tint: color, blend: 'Additive', stray: [4, 0, 4], sizes: [0.7, 1.3], sway: 2, fog: 0 }),
   banks(color, distance, y, size=1)::
     p.row('Mist', ['air/bank'], distance, y, 26 * size, { tint: color, sizes: [size, 1.5 * size], stray: [3, size, 6], drift: 0.5, fog: 0 }),
+
+  // In place of a floor.
+  cloudSea(hour):: [
+    local distance = layer[0], size = layer[1];
+    p.row('CloudSea', ['air/billow0', 'air/billow1'], distance, layer[2], 1.5 * size, {
+      tint: s.mix(hour.clouds, hour.depths, layer[3]),
+      sizes: [size, 1.3 * size],
+      stray: [2, 0.1 * size, 0.2 * size],
+      drift: -0.5,
+      fog: 0.4,
+    })
+    for layer in [[300, 50, -22, 0], [170, 30, -23, 0.2], [95, 17, -20, 0.45], [55, 10, -15.5, 0.7]]
+  ],
 
   // The light of an hour. `sky` runs from the top of the picture down to the horizon, whose colour the fog takes.
   hour(sky):: {

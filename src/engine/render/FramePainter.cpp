@@ -110,8 +110,8 @@ struct FramePainter::Parts {
 FramePainter::FramePainter() : parts_(std::make_unique<Parts>()) {}
 FramePainter::~FramePainter() = default;
 
-FrameCost FramePainter::paint() {
-    glViewport(0, 0, Screen::width(), Screen::height());
+FrameCost FramePainter::paint(int left, int bottom) {
+    glViewport(left, bottom, Screen::width(), Screen::height());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 

@@ -13,8 +13,9 @@ public:
     FramePainter();
     ~FramePainter();
 
-    /// Into the bound framebuffer, which has a depth buffer and the size of `Screen`.
-    FrameCost paint();
+    /// Into the bound framebuffer, which has a depth buffer and room for `Screen` at that distance from its bottom left
+    /// corner. The rest of it turns black.
+    FrameCost paint(int left = 0, int bottom = 0);
 
     /// Whether the current context draws on the processor, where multisampling is too slow for play.
     static bool isSoftware();
