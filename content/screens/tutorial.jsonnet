@@ -27,7 +27,7 @@ ui.screen('Tutorial', [{
   ],
   secondCapterTeachStages: [
     stage('/HeroSelect/Next', '打得漂亮！点击' + stress('下一步') + '，继续冒险。', 'Middle'),
-    stage('/WingScreen/Go', '翅膀能让你更强。现在先点击' + stress('出发') + '。'),
+    stage('/WingScreen/Go', '翅膀能让你更强。现在先点击' + stress('出发') + '。', 'Middle'),
     stage('/ChapterMap/Chapter1/capBtn', '新的关卡开启了，点击' + stress('第2关') + '！', 'Bottom'),
   ],
 
@@ -40,10 +40,10 @@ ui.screen('Tutorial', [{
   handDoMoveRect: 'Hand',
 }], [
   ui.dimmer('Mask') { color: '#05070F80' },
-  ui.image('Explain', 'ui/panel', [560, 76], [
-    ui.icon('Guide', 'portraits/guide', 92) { anchor: 'left', at: [48, 12] },
-    ui.label('Words', '', 20) { anchor: 'left', align: 'Left', at: [104, 0], size: [440, 56] },
-  ]) { components+: [{ class: 'PopIn' }] },
+  ui.row('Explain', [
+    ui.box('Speaker', [72, 64], [ui.icon('Guide', 'portraits/guide', 84) { at: [-6, 14] }]),
+    ui.label('Words'),
+  ], 4) { padding: [22, 4], components+: [{ class: 'Image', sprite: 'ui/panel' }, { class: 'PopIn' }] },
   ui.box('Pointer', [0, 0], [
     ui.image('Ripple', 'ui/ring', [84, 84]) { color: ui.paleGold, components+: [ui.pulse(1.35, 0.45)] },
     // The fingertip rests on the middle of the control.

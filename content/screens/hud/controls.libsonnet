@@ -24,11 +24,11 @@ local power(name, sprite, handler, key, extras=[], iconShare=0.84) =
   + onPress(handler) + { button+: { keys: [key] } };
 local skill(i, extras=[]) = power('Skill' + i, 'skills/hero0_' + i, 'SetSkill' + i, std.toString(i + 1), extras);
 
-local stick = [112, 100];
-local stickSide(name, key, direction) = ui.box(name, [110, 190], [
-  ui.icon('Icon', 'icons/' + name, 34) { at: [-direction * 2, 0] },
-  ui.keyBadge(key) { anchor: 'centre', at: [-direction * 6, -50] },
-]) + corner(stick[0] + direction * 55, stick[1]) + {
+local stick = [96, 72];
+local stickSide(name, key, direction) = ui.box(name, [96, 144], [
+  ui.icon('Icon', 'icons/' + name, 30) { at: [-direction * 5, 0] },
+  ui.keyBadge(key) { anchor: 'centre', at: [direction * 6, -44] },
+]) + corner(stick[0] + direction * 48, stick[1]) + {
   local handler = if direction < 0 then 'Left' else 'Right',
   active: false,
   components+: [{ class: 'PointerEvents', keys: [key], takesHeldKeys: true, onDown: call(handler + 'Down'), onUp: call(handler + 'Up') }],
@@ -45,12 +45,12 @@ local slide(class, field, object) = {
   EndPos: object.at + [0],
 };
 
-local joystick = ui.icon('Joystick', 'ui/disc', 160) + corner(stick[0], stick[1]) + {
+local joystick = ui.icon('Joystick', 'ui/disc', 124) + corner(stick[0], stick[1]) + {
   color: '#0A0E1A70',
   children: [
-    ui.image('Rim', 'ui/ring', [176, 176]) { color: '#E8B84AB0' },
+    ui.image('Rim', 'ui/ring', [138, 138]) { color: '#E8B84AB0' },
     // Scaled so that the knob's bound of 120 lies inside the rim.
-    ui.box('Travel', [0, 0], [ui.image('Knob', 'ui/round', [150, 150])]) { scale: [0.4, 0.4, 1] },
+    ui.box('Travel', [0, 0], [ui.image('Knob', 'ui/round', [170, 170])]) { scale: [0.3, 0.3, 1] },
   ],
   components+: [{ class: 'JoystickLimit', moveBtn: 'Knob' }],
 };

@@ -48,6 +48,7 @@ void GamePanel::onOpen() {
     holdPage(LogUiPos::GamePanel);
     UiSound::battleMusic();
     speakRapTm = 0;
+    UiMgr::self->teachPanel->end();  // one of the menus, which the player has walked away from
 
     clearBanners();
     playerRunProgress->object().setActive(mode == ChapterMode::Main);
@@ -66,7 +67,7 @@ void GamePanel::onOpen() {
 
 void GamePanel::onClose() {
     // Nothing that this run began may reach into what follows it.
-    if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->endBattleTutorial();
+    if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->end();
     purchasePause_.release();
     TimeScaleTool::SetNormalTimeScale(1);
     restoreMusic();

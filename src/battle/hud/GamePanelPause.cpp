@@ -18,7 +18,7 @@ void GamePanel::stopGame() {
     holdPause();
     data.bgAS->pause();
     data.speakAS->stop();
-    if (BaiDuSDKMgr::self) BaiDuSDKMgr::self->SetGamePause();
+    BaiDuSDKMgr::self->SetGamePause();
 }
 
 void GamePanel::closePauseSheet() {

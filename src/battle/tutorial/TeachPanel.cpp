@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/motion/Ease.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -63,10 +64,20 @@ void TeachPanel::onEnable() {
 // A control's home may still be moving: a list that opens, a group that slides in, a window that is resized.
 void TeachPanel::onAfterFrame() {
     for (const auto& [control, standIn] : lifted_) control->setPosition(standIn->position());
+    // Not every screen that the player can stray into makes the overlay step aside.
+    get<Canvas>()->setEnabled(lifted_.empty() || isInFront(*lifted_.front().standIn));
     if (lifted_.empty()) return;
     const Vec3 goal = lifted_.front().control->position().withZ(initHandTFV3.z);
     const double progress = clamp01((Clock::unscaledTime() - stageShownAt_) / handFlightSeconds);
     HandParentRTF->setPosition(lerp(initHandTFV3, goal, eased(Ease::OutQuad, progress)));
+}
+
+bool TeachPanel::isInFront(const Object& home) const {
+    for (int i = object().siblingIndex() - 1; i >= 0; --i) {
+        const Object& screen = *object().parent()->child(i);
+        if (screen.isShown()) return home.isShown() && home.isUnder(screen);
+    }
+    return false;
 }
 
 void TeachPanel::SetStartTeach(TeachEnum teachEnum) {
@@ -91,8 +102,9 @@ void TeachPanel::SetHideLastTeach() {
     hide();
 }
 
-void TeachPanel::endBattleTutorial() {
-    if (isTeaching && isTaughtInBattle(curTeachEnum)) end();
+void TeachPanel::end() {
+    SetHideLastTeach();
+    isTeaching = false;
 }
 
 void TeachPanel::stepBack() {
@@ -100,7 +112,7 @@ void TeachPanel::stepBack() {
 }
 
 Ref<Object> TeachPanel::target() const {
-    return isShown() && !lifted_.empty() ? lifted_.front().control : nullptr;
+    return get<Canvas>()->isLive() && !lifted_.empty() ? lifted_.front().control : nullptr;
 }
 
 const Table<TeachPanel::TeachStage>& TeachPanel::curTeachStages() const {
@@ -148,11 +160,6 @@ void TeachPanel::finishStage() {
     }
     isStageUp_ = false;
     pause_.release();
-}
-
-void TeachPanel::end() {
-    SetHideLastTeach();
-    isTeaching = false;
 }
 
 }  // namespace ember

@@ -72,15 +72,15 @@ public:
     void SetCheckAndNextTeach(TeachEnum teachEnum);
     /// Finishes the shown stage and waits, hidden, for the next advance.
     void SetHideLastTeach();
-    /// For a run that is being left. A tutorial of the menus goes on.
-    void endBattleTutorial();
+    /// Ends whichever tutorial runs, and puts its controls back.
+    void end();
 
     /// For a panel that opens over a tutorial: hides the overlay, while its stage keeps its controls and its pause.
     void stepAside() { hide(); }
     /// Shows the overlay again if a stage is waiting.
     void stepBack();
 
-    /// The control that the hand points at; empty while the overlay is hidden.
+    /// The control that the hand points at; empty while the overlay is not seen.
     Ref<Object> target() const;
 
 private:
@@ -91,11 +91,12 @@ private:
     };
 
     const Table<TeachStage>& curTeachStages() const;
+    /// Whether it lies on the foremost of the screens under the overlay.
+    bool isInFront(const Object& home) const;
     void showStageOrEnd();
     void lift(const TeachMove& move);
     void pointHand(HandEnum handEnum);
     void finishStage();
-    void end();
 
     Vec3 initHandTFV3;
     double stageShownAt_ = 0;

@@ -65,7 +65,7 @@ TEST_F(DeathScreen, TheBackKeyReturnsOnceAndSavesNothing) {
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_FALSE(game.isShown("DeadPanel"));
     EXPECT_FALSE(UiMgr::self->isFromDead);
-    EXPECT_NE(saved("Coin"), data().saveCoin);
+    EXPECT_NE(game.prefs()["Coin"], Json(data().saveCoin));
 }
 
 TEST_F(DeathScreen, ShowsWhatFitsTheModeAndThePlayer) {

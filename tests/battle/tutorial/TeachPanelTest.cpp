@@ -133,5 +133,22 @@ TEST_F(Tutorial, ABattleTutorialEndsWithItsRunAndNoneStartsAfterIt) {
     EXPECT_EQ(game.state().pauses, 0);
 }
 
+TEST_F(Tutorial, AMenuTutorialShowsOnlyOverItsOwnScreenAndNeverReachesIntoARun) {
+    game.options.prefs.set("IsSelectToggle", 1);
+    startGame(0);
+    ASSERT_TRUE(waitForControl("Start.StartPanel::StartGame"));
+    game.tap("Start.StartPanel::StartGame");
+    ASSERT_TRUE(waitForHandOn("Next"));
+
+    game.tap("WeaponEntry");
+    EXPECT_FALSE(game.findControl("Next") || overlay().target());
+    game.tap("WeaponUpgrade/Header/Back");
+    game.tap("Next");
+    ASSERT_TRUE(waitForHandOn("Go"));
+
+    game.chapter(1);
+    EXPECT_FALSE(overlay().isTeaching);
+}
+
 }  // namespace
 }  // namespace ember
