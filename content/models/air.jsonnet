@@ -5,21 +5,23 @@ local s = import 'kit/shapes.libsonnet';
 local white = '#FFFFFF';
 local shining = { glow: 1 };
 
-// A flat foot under round puffs, each [z, radius].
-local cloud(puffs) = [
-  f.cutout(f.arc(puff[1], 0, 180, 9, [puff[0], 0]), '#D2CCE0', [0.01 * puff[1], 0, 0]) { top: s.mix('#D2CCE0', white, puff[1] / 0.55), scale: [1, 0.8, 1.15] } + shining
-  for puff in puffs
-] + [f.cutout([[-1.7, -0.02], [-1.2, -0.07], [1.3, -0.07], [1.8, -0.02], [0, 0.04]], '#D2CCE0') + shining];
+local cloudFoot = '#D2CCE0';
 
-// The same as a piece of a sea of cloud, which reaches down behind the next.
-local billow(puffs) = cloud(puffs)[0:std.length(puffs)] + [f.panel(2.2, 0.6, '#D2CCE0', [0, -0.3, 0]) + shining];
+// Round puffs, each [z, radius], on a level foot.
+local puffs(list) = [
+  f.cutout(f.arc(puff[1], 0, 180, 9, [puff[0], 0]), cloudFoot, [0.01 * puff[1], 0, 0]) { top: s.mix(cloudFoot, white, puff[1] / 0.5), scale: [1, 0.8, 1.15] }
+  for puff in list
+];
+local cloud(list) = puffs(list) + [f.cutout([[-1.7, -0.02], [-1.2, -0.07], [1.3, -0.07], [1.8, -0.02], [0, 0.04]], cloudFoot)];
+// A piece of a sea of cloud, which reaches down behind the next.
+local billow(list) = puffs(list) + [f.panel(2.2, 0.6, cloudFoot, [0, -0.3, 0])];
 
 local disc(radius, color, at=[0, 0, 0]) = f.cutout(f.arc(radius, 0, 350, 35), color, at) + shining;
 local bird(z, y, beat) = f.cutout([[0, 0], [0.3, 0.2], [0.7, beat], [0.28, 0.32], [0, 0.14], [-0.28, 0.32], [-0.7, beat], [-0.3, 0.2]], white, [0, y, z]) + shining;
 local diamond(width, height, at=[0, 0, 0]) = f.cutout([[width, 0], [0, height], [-width, 0], [0, -height]], white, at) + shining;
 
 {
-  cloud0: cloud([[-0.85, 0.24], [-0.45, 0.42], [0.05, 0.55], [0.55, 0.36], [0.92, 0.2]]),
+  cloud0: cloud([[-0.85, 0.24], [-0.45, 0.42], [0.05, 0.5], [0.55, 0.36], [0.92, 0.2]]),
   cloud1: cloud([[-0.6, 0.2], [-0.2, 0.34], [0.25, 0.26], [0.6, 0.15]]),
   cloud2: cloud([[-0.9, 0.18], [-0.5, 0.3], [0, 0.22], [0.4, 0.46], [0.85, 0.26]]),
   billow0: billow([[-0.7, 0.34], [-0.15, 0.5], [0.4, 0.36], [0.8, 0.28]]),
@@ -32,8 +34,7 @@ local diamond(width, height, at=[0, 0, 0]) = f.cutout([[width, 0], [0, height], 
     diamond(size, size, [0, 1 - 0.75 * std.pow(f.noise(i + 150), 1.5), 4.8 * f.noise(i) - 2.4])
     for i in std.range(0, 110)
   ],
-  floor: [f.panel(2600, 940, white, [-470, 0, 0]) + s.flat],
-  plain: [self.floor[0] + shining],
+  plain: [f.panel(2600, 940, white, [-470, 0, 0]) + s.flat],
   // Light on water.
   glint: [diamond(1, 0.035), diamond(0.5, 0.025, [1, 0, 0.9])],
   flock: [bird(0, 0, 0.36), bird(-1.7, 0.7, 0.12), bird(-2.6, -0.6, 0.45), bird(-4.4, 0.3, 0.24)],

@@ -40,9 +40,10 @@ local pillar(radius, seed) = [
 local maple(size, at) = s.group([
   s.tube([[0, -2, 0], [0, 0.4, 0], [0, 0.7, 0.1], [0, 1, 0]], [0.09, 0.02], bark) { sides: 4 },
   f.beam([0, 0.4, 0], [0, 0.75, -0.35], 0.025, bark),
-  crown(0.45, '#E8482A', [0, 1.05, 0], 1),
-  crown(0.34, '#F88A2E', [0.1, 0.8, -0.42], 2),
-  crown(0.32, '#D0342A', [0.1, 0.78, 0.42], 3),
+] + [
+  crown(0.2 + 0.08 * f.noise(i), f.pick(['#F8502A', '#FF9430', '#E0382A'], i), [0.2 * f.noise(i + 7), spots[i][1], spots[i][0]], i) { glow: 0.3 }
+  for spots in [[[0, 1.2], [-0.26, 1.04], [0.26, 1.02], [0, 0.92], [-0.48, 0.82], [0.48, 0.8], [-0.2, 0.74]]]
+  for i in std.range(0, 6)
 ], at) { scale: [size, size, size] };
 local peak(radius, height, z, seed) = f.crag(radius, height + 60, [1.5, 1.3, 1.1, 1, 0.85, 0.75, 0.3], '#3A5C60', [0, -60, z], seed) { top: '#4C7C68' };
 

@@ -29,7 +29,7 @@ local roof(seed) = [s.box([3, 14, 8], rock, [0, 7, 0]) { rough: 0.7, seed: seed 
 ];
 local fir(height, z) = [f.spike(height * (0.3 - 0.07 * i), 0.45 * height, '#1F5060', [0, height * (0.08 + 0.23 * i), z]) { top: snow, sides: 6 } for i in [0, 1, 2]];
 local peak(radius, height, z, seed) = [
-  f.crag(radius, height, [1.2, 0.7, 0.36, 0], '#4868A8', [0, -2, z], seed) { top: snow },
+  f.crag(radius, height, [1.2, 0.66, 0.3, 0], '#3858A0', [0, -2, z], seed) { top: snow, rough: 0.07 * radius },
 ];
 local frozen = { wall: '#A8D0F0', post: '#4878B8', window: aqua, roof: '#D8ECFC', trim: ice };
 

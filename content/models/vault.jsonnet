@@ -13,7 +13,7 @@ local top(seed) = [
   f.course(-0.14, 0.34, lacquer, 0.06),
   f.cutout(f.arc(0.08, 0, 300, 5), gold, [1.38, -0.31, -1.25]) { repeat: { count: 6, step: [0, 0, 0.5] } },
 ] + f.paving(['#C03830', '#B43030', '#C84034'], seed);
-local heap(radius, height, at=[0, 0, 0], seed=0) = f.crag(radius, height, [1.2, 0.8, 0.45, 0.05], oldGold, at, seed) { top: '#FFE070', sides: 9, rough: 0.07 * radius, glow: 0.25 };
+local heap(radius, height, at=[0, 0, 0], seed=0) = f.crag(radius, height, [1.2, 0.8, 0.45, 0.05], oldGold, at, seed) { top: '#FFE070', sides: 9, rough: 0.09 * radius, glow: 0.55 };
 local chest(size, at) = s.group([
   f.block([0.6, 0.45, 1], lacquer),
   s.cylinder(0.3, 1, lacquer, [0, 0.45, 0]) { turn: [90, 0, 0] },

@@ -16,9 +16,9 @@ function(i)
   local hour = hours[i];
   local isStorm = i == 2;
   p.place('desert', hour, [
-    p.plain('#F0BC70', sandLevel, 32, { models: ['air/floor'] }),
-    p.row('Brink', ['brink'], 31, sandLevel - 0.2, 6, { stray: [0.6, 0.2, 0], tilt: [0, 14, 0] }),
-    p.row('Gloom', ['air/gloom'], 27, -2.6, 0, { tint: '#2C1424', fog: 0 }),
+    p.plain('#F0BC70', sandLevel, 32, { unlit: false, ambient: hour.ambient }),
+    p.row('Brink', ['brink'], 31.5, sandLevel + 0.5, 6, { stray: [0.4, 0.1, 0], tilt: [0, 14, 0] }),
+    p.row('Gloom', ['air/gloom'], 27, -1.4, 0, { tint: '#2C1424', fog: 0 }),
     p.row('Mesas', ['mesas0', 'mesas1'], 280, sandLevel, 100, { sizes: [0.8, 1.4], stray: [30, 0, 26] }),
     p.row('FarDunes', ['dune0', 'dune1'], 160, sandLevel, 44, { sizes: [2.4, 3.6], stray: [12, 0, 12] }),
     p.row('Landmarks', landmarks[i], 122, sandLevel, 66, { sizes: [1, 1.3], stray: [8, 0, 12] }),

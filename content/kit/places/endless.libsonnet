@@ -14,7 +14,7 @@ function(i)
     p.row('Pillars', ['maples', 'temple', 'maples', 'falls'], 105, 4, 36, { sizes: [0.9, 1.25], stray: [14, 6, 7] }),
     p.banks(hour.fog, 80, -6, 2),
     p.row('Maples', ['maples'], 56, -5, 24, { sizes: [0.7, 1], stray: [5, 2, 5] }),
-    p.row('NearMaples', ['maple0'], 28, 1, 26, { chance: 0.8, stray: [2, 0.5, 6], sway: 1 }),
+    p.row('NearMaples', ['maple0'], 40, -4, 17, { chance: 0.8, stray: [3, 1.5, 5], sway: 1 }),
     p.birds('#4A3050'),
     p.motes('petal', '#F86830', 0.7, { rise: -1, drift: -4, spin: 200, sizes: [1, 1.6] }),
   ])

@@ -18,7 +18,7 @@ function(i)
   local gears(distance, y, spacing, size) =
     p.row('Gears', ['gear0', 'gear1'], distance, y, spacing, { sizes: [0.6 * size, size], stray: [2, 0.6 * size, 0.2 * spacing], spin: 90 / size });
   p.place('foundry', hour, [
-    p.plain('#FF6A14', lavaLevel, more={ fog: 0.7 }),
+    p.plain('#E8480C', lavaLevel, more={ fog: 0.7 }),
     p.row('Glints', ['air/glint'], 40, lavaLevel + 0.1, 0.9, { tint: '#FFE070', sizes: [0.8, 2.2], stray: [20, 0, 2], drift: -0.6, fog: 0 }),
     p.row('Slag', ['slag'], 44, lavaLevel, 4.5, { sizes: [0.6, 1.3], stray: [14, 0, 2], tilt: [0, 40, 0], drift: -0.4 }),
     if isInside then gears(190, 26, 50, 30) else p.row('Range', ['volcano', 'ridge', 'ridge'], 260, lavaLevel, 80, { stray: [20, 0, 16], sizes: [0.9, 1.3], fog: 0.9 }),

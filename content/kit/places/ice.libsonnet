@@ -32,6 +32,6 @@ function(i)
     roof(28, 10.6, 0.6),
     p.shafts('#102830'),
   ] else [
-    p.row('Peaks', ['peaks0', 'peaks1'], 250, waterLevel, 70, { sizes: [0.8, 1.4], stray: [30, 0, 16], fog: 0.85 }),
+    p.row('Peaks', ['peaks0', 'peaks1'], 250, waterLevel, 70, { sizes: [0.8, 1.4], stray: [30, 0, 16], fog: 0.6 }),
     if i == 4 then p.row('Aurora', ['aurora'], 500, 62, 250, { blend: 'Additive', sizes: [30, 42], stray: [20, 20, 30], drift: 5, bob: 5, fog: 0 }),
   ])

@@ -7,6 +7,8 @@ local eyeHeight = 2.6;
 // The side camera sees this far up and down for each unit of distance.
 local lens = 0.3;
 local groundRows = 9;
+// In its tint, whatever the light.
+local painted = { unlit: true, ambient: '#FFFFFF' };
 
 local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
 
@@ -24,7 +26,7 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
     p.row(name, [model], distance, 0, 0, { sizes: [size, size], fog: 0 } + more)
     { position: [cameraX - distance, eyeHeight + at[1] * lens * distance, at[0] * lens * distance] },
   // Sea, sand or lava, from `distance` to the horizon.
-  plain(color, y, distance=10, more={}):: p.row('Plain', ['air/plain'], distance, y, 0, { tint: color } + more),
+  plain(color, y, distance=10, more={}):: p.row('Plain', ['air/plain'], distance, y, 0, painted { tint: color } + more),
   // Small things that fill the air about the lane.
   motes(model, color, spacing, more={}):: p.row('Motes', ['air/' + model], 19, 3, spacing, {
     tint: color,
@@ -42,12 +44,12 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
   // In place of a floor.
   cloudSea(hour):: [
     local distance = layer[0], size = layer[1];
-    p.row('CloudSea', ['air/billow0', 'air/billow1'], distance, layer[2], 1.5 * size, {
+    p.row('CloudSea', ['air/billow0', 'air/billow1'], distance, layer[2], 1.5 * size, painted {
       tint: s.mix(hour.clouds, hour.depths, layer[3]),
       sizes: [size, 1.3 * size],
       stray: [2, 0.1 * size, 0.2 * size],
       drift: -0.5,
-      fog: 0.4,
+      fog: 0.2,
     })
     for layer in [[300, 50, -22, 0], [170, 30, -23, 0.2], [95, 17, -20, 0.45], [55, 10, -15.5, 0.7]]
   ],
@@ -77,8 +79,8 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
     if hour.stars != null then p.fixed('Stars', 'air/stars', 900, [0, 0], 270, { tint: hour.stars }),
     if hour.sun != null then p.fixed('Sun', 'air/' + std.get(hour.sun, 'model', 'sun'), 800, hour.sun.at, 240 * hour.sun.size, { tint: hour.sun.color }),
   ] + if hour.clouds == null then [] else [
-    p.row('HighClouds', ['air/cloud0', 'air/cloud1', 'air/cloud2'], 420, 88, 135, { tint: hour.clouds, sizes: [20, 36], stray: [30, 26, 40], drift: 2.5, fog: 0.3 }),
-    p.row('LowClouds', ['air/cloud0', 'air/cloud1', 'air/cloud2'], 640, 34, 150, { tint: hour.clouds, sizes: [34, 64], stray: [30, 26, 50], drift: 1.5, fog: 0.62 }),
+    p.row('HighClouds', ['air/cloud0', 'air/cloud1', 'air/cloud2'], 420, 88, 135, painted { tint: hour.clouds, sizes: [20, 36], stray: [30, 26, 40], drift: 2.5, fog: 0.3 }),
+    p.row('LowClouds', ['air/cloud0', 'air/cloud1', 'air/cloud2'], 640, 34, 150, painted { tint: hour.clouds, sizes: [34, 64], stray: [30, 26, 50], drift: 1.5, fog: 0.62 }),
   ],
 
   // `kit` names the file of models, and `rows` are its scenery.

@@ -9,7 +9,7 @@ local skies = [
 local floorLevel = -3;
 
 function(i)
-  local hour = p.hour(skies[i % std.length(skies)]) { clouds: null, fogEnd: 120, shade: '#A088A8', ambient: '#E0D0D8' };
+  local hour = p.hour(skies[i % std.length(skies)]) { clouds: null, fogEnd: 190, shade: '#A088A8', ambient: '#E0D0D8' };
   p.place('vault', hour, [
     p.plain(hour.sky[1], floorLevel, 30),
     p.row('Gloom', ['air/gloom'], 29, floorLevel + 3, 0, { tint: hour.sky[0], fog: 0 }),

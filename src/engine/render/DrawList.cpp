@@ -9,6 +9,9 @@
 namespace ember {
 namespace {
 
+/// The share of the fog that a glowing shape shines through.
+constexpr double fogPiercing = 0.65;
+
 /// A material's part in each vertex, worked out once for a whole model.
 class Finish {
 public:
@@ -26,7 +29,7 @@ public:
         return {static_cast<float>(position.x),
                 static_cast<float>(position.y),
                 static_cast<float>(position.z),
-                static_cast<float>(material_.fog),
+                static_cast<float>(material_.fog * (1 - fogPiercing * glow)),
                 static_cast<float>(onTexture.x),
                 static_cast<float>(onTexture.y),
                 {byte(shown.r), byte(shown.g), byte(shown.b), byte(shown.a)},
@@ -99,7 +102,7 @@ void DrawList::addQuad(const Material& material, const std::array<Corner, 4>& co
     const std::size_t first = vertices_.size();
     double opacity = 1;
     for (const auto& [position, uv, color] : corners) {
-        vertices_.push_back(finish.vertex(position, -Vec3::forward, uv, color, 1));
+        vertices_.push_back(finish.vertex(position, -Vec3::forward, uv, color, 0));
         opacity = std::min<double>(opacity, color.a);
     }
     constexpr std::array<std::uint32_t, 3> halves[] = {{0, 1, 2}, {0, 2, 3}};
