@@ -44,7 +44,7 @@ ui.page('HeroUpgrade', '角色升级', ui.call(screen + '::close'), extras=[kit.
     SkillHurt: ['curSkillHurt', 'nextSkillHurt'],
   }),
 ], children=[
-  kit.left('Left', [kit.stage() { scale: 1.15, at: [0, 14] }]),
+  kit.left('Left', [kit.stage() { scale: 1.08, at: [0, 8] }]),
   kit.right('Right', [kit.panel('沧澜', [
     kit.levelAndPower() { at: [0, 152] },
     kit.statRows(['Hp', 'Defense', 'SkillHurt'], 50) { at: [0, 40] },

@@ -36,21 +36,23 @@ local buttons = ui.box('Buttons', [0, 0], [
   }],
 };
 
-// The fifth step is the advance itself, so its pip is never lit.
+// The fifth step is the advance itself, so its pip is never lit, and carries the diamond that it costs.
 local progress = ui.box('Progress', [336, 44], [
   ui.label('Caption', '强化进度', 17) { anchor: 'left', align: 'Left', at: [8, 0], size: [90, 26], color: ui.muted },
-] + [ui.icon('Pip' + i, 'icons/star_empty', 36) { at: [-42 + 44 * i, 0] } for i in five]) {
+] + [ui.icon('Pip' + i, 'icons/star_empty', 36) { at: [-42 + 44 * i, 0] } for i in five] + [
+  ui.icon('Gem', 'icons/diamond', 20) { at: [134, -1] },
+]) {
   components+: [{ class: 'WeaponUpPanel.Progress', weaponUpProgress: ['Pip' + i for i in five], lightProgress: ['icons/star_empty', 'icons/star'] }],
 };
 
 local rack = ui.box('Rack', [0, 0], [
-  kit.stage(y=-160) { at: [-52, 0], scale: 0.82 },
-  ui.box('Present', [0, 0]) { at: [-52, 22] },
-  ui.card('NextCard', [104, 196], [
+  kit.stage() { at: [-34, -18], scale: 0.86 },
+  ui.box('Present', [0, 0]) { at: [-34, -12] },
+  ui.card('NextCard', [100, 186], [
     ui.glow('Light', 150, '#35C9C050'),
-    ui.tag('Tag', '下一阶', 72) { anchor: 'top' },
-    ui.box('Coming', [0, 0]) { at: [0, 22], scale: 0.47 },
-  ]) { at: [104, 70] },
+    ui.tag('Tag', '进阶预览', 86) { anchor: 'top' },
+    ui.box('Coming', [0, 0]) { at: [0, 16], scale: 0.42 },
+  ]) { at: [112, 86] },
 ]) {
   components+: [{
     class: 'WeaponUpPanel.Weapons',

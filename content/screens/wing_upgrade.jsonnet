@@ -30,7 +30,7 @@ ui.page('WingUpgrade', '翅膀升级', ui.call('WingUpgrade.WingUpgrade::close')
   pages.wingUpgrade,
   { class: 'WingUpgrade.WingUpgrade', RolePos: 'Stand/Holder', level: 'Standing', upgradeNeed: 'Action', proper: 'Stats', feather: 'Stock' },
 ], children=[
-  kit.left('Left', [kit.stage() { scale: 1.1, at: [0, 6] }]),
+  kit.left('Left', [kit.stage() { scale: 1.08, at: [0, 8] }]),
   kit.right('Right', [kit.panel('铁羽', [
     kit.levelAndPower() {
       at: [0, 156],

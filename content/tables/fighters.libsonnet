@@ -15,9 +15,11 @@ local weaponLine(names, might, critRate) = [
 local skill(name, cd, description) = { name: name, cd: cd, description: description };
 local passive(name, type, baseNum, addNumWithLevel, description) =
   { name: name, type: type, baseNum: baseNum, addNumWithLevel: addNumWithLevel, description: description };
-local buffs(hp, attack) = [
+local buffs(hp, attack, critical, defense) = [
   { type: 'MaxHp', numBase: 5 * hp, numAddWithLevel: hp },
   { type: 'Attack', numBase: 4 * attack, numAddWithLevel: attack },
+  { type: 'Critical', numBase: 2 * critical, numAddWithLevel: critical },
+  { type: 'Defense', numBase: 2 * defense, numAddWithLevel: defense },
 ];
 
 {
@@ -68,31 +70,31 @@ local buffs(hp, attack) = [
       name: '火绒狐',
       skill: skill('狐火连珠', 20, '向前方连射狐火'),
       passive: passive('暖绒', 'RecoverHp', 3, 0.5, '每秒恢复生命'),
-      buffs: buffs(hp=10, attack=2),
+      buffs: buffs(hp=10, attack=2, critical=0.001, defense=1),
     },
     {
       name: '岩甲龟',
       skill: skill('地动山摇', 22, '唤起石笋，顶飞两侧的敌人'),
       passive: passive('岩甲', 'HurtMultiple', 0.9, -0.005, '减少受到的伤害'),
-      buffs: buffs(hp=24, attack=1.5),
+      buffs: buffs(hp=24, attack=1.5, critical=0.001, defense=3),
     },
     {
       name: '追风雀',
       skill: skill('追风卷', 16, '卷起旋风，一路向前绞杀'),
       passive: passive('衔金', 'CoinAttach', 1, 0.1, '拾取金币时，本局的金币记录增加'),
-      buffs: buffs(hp=16, attack=3.5),
+      buffs: buffs(hp=16, attack=3.5, critical=0.002, defense=1),
     },
     {
       name: '电光貂',
       skill: skill('万钧雷', 20, '降下成片落雷，轰击四周'),
       passive: passive('锐目', 'CritDamageMultiple', 1.8, 0.02, '提高暴击伤害'),
-      buffs: buffs(hp=16, attack=4),
+      buffs: buffs(hp=16, attack=4, critical=0.003, defense=1),
     },
     {
       name: '碧波鲤',
       skill: skill('碧波潮', 24, '掀起浪潮，并为主人恢复生命'),
       passive: passive('跃龙门', 'Revive', 1, 0, '每局可免费复活一次'),
-      buffs: buffs(hp=22, attack=4),
+      buffs: buffs(hp=22, attack=4, critical=0.001, defense=2),
     },
   ],
 }

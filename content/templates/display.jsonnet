@@ -28,6 +28,7 @@ local weapon(model) = {
 };
 
 local wing(name) = wings.pair(name, spread=66, layer='UI') {
+  scale: 0.8,
   components+: [{ class: 'FindSub', BlackSkin: 'Shade' }],
   children+: [silhouette('Shade')],
 };
@@ -42,7 +43,7 @@ local pet(figure) = {
 // A weapon that floats about the origin, flat to the player, with its name below.
 local showpiece(heroI, weaponI) =
   // By line: the scale that fills the frame, and the height of the weapon's middle in its own units.
-  local scale = [175, 128, 90][heroI], middle = [0.42, 0.72, 0.52][heroI];
+  local scale = [200, 132, 102][heroI], middle = [0.42, 0.72, 0.52][heroI];
   local held(name, side, tilt) = {
     name: name,
     position: [0, 0, 10 * side],
@@ -54,8 +55,8 @@ local showpiece(heroI, weaponI) =
   {
     components: [{ class: 'Animator', isUnscaled: true, states: [{ name: 'Float', seconds: 4, loop: true, poses: [float(-4, -24), float(6, 24)] }] }],
     children: [
-      { name: 'Float', children: if heroI == 0 then [held('Right', 1, 20), held('Left', -1, -20)] else [held('Weapon', 1, -14)] },
-      ui.heading('Name', fighters.heroes[heroI].weapons[weaponI].name, 26) { at: [0, -208] },
+      { name: 'Float', children: if heroI == 0 then [held('Right', 1, 27), held('Left', -1, -27)] else [held('Weapon', 1, -14)] },
+      ui.heading('Name', fighters.heroes[heroI].weapons[weaponI].name, 30) { at: [0, -222] },
     ],
   };
 
@@ -67,7 +68,7 @@ local showpiece(heroI, weaponI) =
 + {
   // Around a hero who gains a level, in the figure's units.
   levelUp: fx.group('LevelUp', [
-    fx.pillar('#C88A28', radius=0.75, height=2.8, seconds=0.7),
+    fx.tuned(fx.pillar('#C88A28', radius=0.75, height=2.8, seconds=0.7), { tint: '#FFC86055' }),
     fx.tuned(fx.aura(ui.gold, radius=0.8, rate=50), { looping: false, duration: 0.7, startSpeed: 3 }),
   ]) + realTime,
 }

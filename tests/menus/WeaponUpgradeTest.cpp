@@ -88,6 +88,22 @@ TEST_F(WeaponUpgradeTest, ALateTopUpDoesNotRetryAStepThatHasBeenTakenMeanwhile) 
     EXPECT_EQ(WeaponLine::of(0), (WeaponLine{0, 1, 6}));
 }
 
+TEST_F(WeaponUpgradeTest, ATopUpIsLoggedAroundItsPaymentAndTheSpendAfterIt) {
+    startAtHeroSelection();
+    press("WeaponEntry");
+    game.android().keepsCalls = true;
+    game.android().takeCalls();
+    press("WeaponUpPanel.IntensifyAndAdvance::Intensify");
+    press("SecondSure::OnSure");
+
+    std::string logged;
+    for (const auto& call : game.android().takeCalls()) {
+        const bool isOfInterest = call.method.starts_with("setPage") || call.method == "setChargeId" || call.method == "setConsumeCardNum";
+        if (isOfInterest) logged += call.arguments.back().dump() + " ";
+    }
+    EXPECT_EQ(logged, R"(1 "武器升级界面" "强化" "" 1 "选人界面" "强化" "0" 12 0 "武器升级界面" "强化" "沧澜武器" 2 )");
+}
+
 class UpgradePopupTest : public UpgradeTest {
 protected:
     static void showPower(int oldPower, int power) {

@@ -97,7 +97,7 @@ local smash = attack(0.84, 0.52, 'Down', overhead + legs.leap { rise: 0.65, lean
     guard: guard,
     carry: carry,
     strideSeconds: 0.5,
-    atEase: rig.stand + legs.tall { twist: 10, armR: [6, 100, 205, 38], armL: [-14, 40, 116, 24] },
+    atEase: rig.stand + legs.tall { twist: 10, armR: [8, 62, 166, 2, 52], armL: [-14, 40, 116, 24] },
     triumph: guard + aloft,
     challenge: guard { rise: -0.22, lean: 6, twist: 0, armR: shouldered, armL: [60, 70, 220, 30] },
     attacks: [cleave, heave, smash],

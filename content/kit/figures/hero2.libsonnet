@@ -93,7 +93,7 @@ local chop = attack(0.68, 0.5, 'Down', overhead + legs.leap { rise: 0.5 }, chopp
     guard: guard,
     carry: carry,
     strideSeconds: 0.46,
-    atEase: rig.stand + legs.tall { twist: 10, armR: [8, 62, 176, 30], armL: [-18, 30, 100, 18] },
+    atEase: rig.stand + legs.tall { twist: 10, armR: [16, 62, 175, 0, 58], armL: [-18, 30, 100, 18] },
     triumph: guard + aloft,
     challenge: guard { rise: -0.26, lean: 10, twist: 10, armR: [-30, 20, -110, 50], armL: [70, 60, 210, 5] },
     attacks: [pierce, sweep, circle, chop],
