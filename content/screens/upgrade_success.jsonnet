@@ -59,5 +59,5 @@ ui.screen('UpgradeSuccess', [{
       wheels('ExceedWheel', 2, 'green') { at: [-24, 0] },
       ui.strong('After', '% 的玩家', 23) { at: [14, 0], align: 'Left' },
     ]) + hidden + popIn + { at: [0, -14] },
-  ]) + popIn + { at: [0, -190] }]),
+  ]) + popIn + { at: [0, -200] }]),
 ])

@@ -7,7 +7,7 @@ local weaponLine(names, might, critRate) = [
     maxLevel: 5,
     attackBase: std.floor([42, 98, 174, 278, 418][i] * might + 0.5),
     attackAddWithLevel: std.floor([8, 12, 16, 22, 32][i] * might + 0.5),
-    critRateBase: critRate + 0.03 * i,
+    critRateBase: critRate + 0.03 * i + 0.0001,  // the menus cut it down to thousandths, and must not lose one
     critRateAddWithLevel: 0.005,
   }
   for i in std.range(0, 4)

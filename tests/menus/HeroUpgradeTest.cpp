@@ -21,7 +21,11 @@ constexpr const char* upgrade = "RoleUpgrade.BtnCtl::Upgrade";
 
 TEST_F(HeroUpgradeTest, EachLevelCostsWhatItShowsFromCoinsToDiamondsToTheCap) {
     startAtHeroSelection();
-    costs() = {.CoinBase = 100, .CoinAddWithLevel = 10, .DiamondBase = 7, .DiamondAddWithLevel = 4, .CoinBecomeDiamondLevel = 48};
+    costs() = {.CoinBase = 100,
+               .CoinAddWithLevel = 10,
+               .DiamondBase = 7,
+               .DiamondAddWithLevel = 4,
+               .CoinBecomeDiamondLevel = 48};
     data().saveCoin = 1000;
     data().saveDiamond = 100;
     const auto shownCost = [] { return ui().roleUpgrade->btnCtl->NeedText->text; };
@@ -113,7 +117,8 @@ TEST_F(HeroUpgradeTest, ASpecialUserBuysThroughTheBagsWithoutTheScreenHavingBeen
 
 TEST_F(HeroUpgradeTest, EveryButtonOfAHeroWhoIsNotOwnedLeadsToTheirShop) {
     startAtHeroSelection();
-    for (const auto& [playerI, price, shop] : {std::tuple{1, "28", "ShopPanel.ShopPanel"}, {2, "29", "Player2ShopPanel"}}) {
+    for (const auto& [playerI, price, shop] :
+         {std::tuple{1, "28", "ShopPanel.ShopPanel"}, {2, "29", "Player2ShopPanel"}}) {
         turnTo(playerI);
         EXPECT_THAT(game.texts(), testing::Contains(price));
         for (const char* button : {"HeroUpgradeEntry", "WeaponEntry", "SkillEntry"}) {

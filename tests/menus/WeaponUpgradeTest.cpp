@@ -17,7 +17,8 @@ protected:
 
     static int litPips() {
         const auto pips = Object::find("WeaponUpgrade")->findChild("Right/Details/Progress")->getAllInChildren<Image>();
-        return static_cast<int>(std::ranges::count_if(pips, [](auto pip) { return pip->sprite == Sprite("icons/star"); }));
+        return static_cast<int>(
+            std::ranges::count_if(pips, [](auto pip) { return pip->sprite == Sprite("icons/star"); }));
     }
 };
 
@@ -31,8 +32,11 @@ TEST_F(WeaponUpgradeTest, EachStepTakesItsPriceAndLeadsWhereItShould) {
         const char* button;
         int level, weaponI, coins, diamonds, pips;
     };
-    for (const Step& step : {Step{1, "Intensify", 2, 0, 100, 0, 1}, {4, "Intensify", 5, 0, 130, 0, 4}, {5, "Advance", 6, 1, 0, 20, 0},
-                             {7, "oneKeyAdvance", 11, 2, 0, 50, 0}, {20, "oneKeyAdvance", 21, 4, 0, 50, 0},
+    for (const Step& step : {Step{1, "Intensify", 2, 0, 100, 0, 1},
+                             {4, "Intensify", 5, 0, 130, 0, 4},
+                             {5, "Advance", 6, 1, 0, 20, 0},
+                             {7, "oneKeyAdvance", 11, 2, 0, 50, 0},
+                             {20, "oneKeyAdvance", 21, 4, 0, 50, 0},
                              {23, "oneKeyAdvance", 25, 4, 0, 50, 4}}) {
         SCOPED_TRACE(step.from);
         setLevel(step.from);
@@ -98,7 +102,8 @@ TEST_F(WeaponUpgradeTest, ATopUpIsLoggedAroundItsPaymentAndTheSpendAfterIt) {
 
     std::string logged;
     for (const auto& call : game.android().takeCalls()) {
-        const bool isOfInterest = call.method.starts_with("setPage") || call.method == "setChargeId" || call.method == "setConsumeCardNum";
+        const bool isOfInterest =
+            call.method.starts_with("setPage") || call.method == "setChargeId" || call.method == "setConsumeCardNum";
         if (isOfInterest) logged += call.arguments.back().dump() + " ";
     }
     EXPECT_EQ(logged, R"(1 "武器升级界面" "强化" "" 1 "选人界面" "强化" "0" 12 0 "武器升级界面" "强化" "沧澜武器" 2 )");

@@ -115,6 +115,17 @@ TEST_F(WingTest, ALateAnswerGrantsTheWingThatWasAskedFor) {
     EXPECT_EQ(wingLevel(3), 0);
 }
 
+TEST_F(WingTest, AWingFromTheSpecialUsersBagShowsOnTheUpgradeScreenBelowIt) {
+    game.options.android.set("specialUser", true);
+    startAtHeroSelection();
+    ui().wingUpgrade->OpenPanel();
+    game.frames(2);
+    press(raiseWing);
+    press("WingBuyBag::buyWingBag");
+    EXPECT_EQ(wingLevel(ui().wingUpgrade->curWingI), 1);
+    EXPECT_TRUE(game.sees("等级：1"));
+}
+
 TEST_F(WingTest, FromTheVictoryScreenTheBossChapterWaitsForTheRunToBeLeft) {
     startAtHeroSelection();
     // With no boss chapter open, the road starts the last chapter passed without asking.
@@ -150,7 +161,8 @@ protected:
 
 TEST_F(PetScreenTest, APetIsSummonedRaisedAndChosen) {
     startAtHeroSelection();
-    ui().upPetCost[4] = {.coinBase = 100, .coinAddWithLevel = 10, .petFoodBase = 5, .diamondBase = 15, .costCliff = 1.5F, .maxLevel = 3};
+    ui().upPetCost[4] = {
+        .coinBase = 100, .coinAddWithLevel = 10, .petFoodBase = 5, .diamondBase = 15, .costCliff = 1.5F, .maxLevel = 3};
     data().savePetLevels[0] = 1;
     data().savePetI = 0;
     open();

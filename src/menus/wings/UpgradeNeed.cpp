@@ -124,7 +124,6 @@ void UpgradeNeed::raise(int wingI, PaidWith currency, int cost) {
     logSpend(currency, cost, SpentOn::Level, wingSdk[wingI].ItemId, level);
     UpPanel::celebrate();
     MenuRefresh::selectWing(wingI);
-    refresh();
 }
 
 }  // namespace ember

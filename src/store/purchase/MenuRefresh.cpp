@@ -8,8 +8,10 @@
 #include "menus/pets/Fight.h"
 #include "menus/pets/MidPetCtl.h"
 #include "menus/pets/PetPanel.h"
+#include "menus/wings/UpgradeNeed.h"
 #include "menus/wings/WingScreenPet.h"
 #include "menus/wings/WingUpPanel.h"
+#include "menus/wings/WingUpgrade.h"
 #include "menus/wings/wingSelect.h"
 
 namespace ember::MenuRefresh {
@@ -34,6 +36,8 @@ void selectWing(int wingI) {
 void markOwnedWings() {
     const Ref<WingUpPanel> screen = UiMgr::self->wingUpPanel;
     if (screen->isShown()) screen->wingselect->showAlreadHaveIma();
+    const Ref<WingUpgrade> upgrade = UiMgr::self->wingUpgrade;
+    if (upgrade->isShown()) upgrade->upgradeNeed->refresh();
 }
 
 void choosePet(int petI) {
