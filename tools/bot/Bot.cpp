@@ -83,8 +83,7 @@ bool Bot::followTutorial() {
 }
 
 bool Bot::declineOffer() {
-    const bool isHeld = Clock::timeScale() == 0 || (Player::self && Player::self->isDead);
-    return isHeld && thumbs_.tap([](const Control& control) { return control.object().name == "Close"; });
+    return thumbs_.tap([](const Control& control) { return control.object().name == "Close"; });
 }
 
 void Bot::run(Player& hero) {

@@ -17,7 +17,8 @@ struct Runner {
     bool isOnGround, isAtWall, isHoldingWall, isOffWall;
     double runSpeed, jumpSpeed, slideSpeed;
 
-    bool canJump() const { return isOnGround || isAtWall || jumpsLeft > 0; }
+    /// As a person would, it leaps off a wall only once it holds it.
+    bool canJump() const { return isOnGround || (isAtWall ? isHoldingWall : jumpsLeft > 0); }
     void jump();
     void step();
 
