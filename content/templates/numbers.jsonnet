@@ -20,6 +20,6 @@ local number(color, height, rise) = ui.box(null, [0, 0], [
 };
 
 {
-  hurt: number('White', 28, 80),
-  crit: number('Yellow', 44, 120),
+  hurt: number('Yellow', 30, 70),
+  crit: number('Red', 46, 115),
 }

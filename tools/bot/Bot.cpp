@@ -20,6 +20,8 @@ namespace ember {
 namespace {
 
 constexpr int beatsToReadTheHand = 6;
+/// No faster than a thumb can drum.
+constexpr int stepsBetweenAttacks = 8;
 constexpr double shieldBelowHpShare = 0.4;
 /// Skills reach about this far ahead, and as high.
 constexpr double skillReach = 4.5;
@@ -176,6 +178,8 @@ void Bot::tapJump() {
 }
 
 void Bot::tapAttack() {
+    if (steps_ < nextAttackStep_) return;
+    nextAttackStep_ = steps_ + stepsBetweenAttacks;
     Data::self->saveIsLeftHand ? tapRightHandJump() : tapRightHandAttack();
 }
 

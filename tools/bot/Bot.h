@@ -33,6 +33,7 @@ private:
     Lookout lookout_;
     Route route_;
     int steps_ = 0;
+    int nextAttackStep_ = 0;
     int beatsWatchingHand_ = 0;
 };
 

@@ -39,7 +39,7 @@ local frostBlade(tilt) = s.group([
     ],
     function(clip) [
       k.windUp(blue, clip.strike),
-      k.during(clip.strike, 0.62, k.zone(blow(7), [-1, 2], 3.5, [9, 2], [
+      k.during(clip.strike, 0.62, k.zone(blow(4.5), [-1, 2], 3.5, [9, 2], [
         { components: [{ class: 'NormalMove', speedV3: [0, 0, 24] }] },
         k.painted(fx.looped(fx.slash(blue, 1.5, 75, -75, 0.6, 0.12), 0.06)) { position: [0, 1.1, 0.2], scale: [1, 0.8, 1.3] },
       ])),
@@ -60,7 +60,7 @@ local frostBlade(tilt) = s.group([
   templates: {
     tideSpark: k.passing([spark], 0.4),
     tideSkillSpark: k.sparkOnBody(spark),
-    whirlCut: k.zone(blow(1.1), [-3.1, 3.1], 4, [3, 0]) + k.lasting(0.05),
+    whirlCut: k.zone(blow(0.65), [-3.1, 3.1], 4, [3, 0]) + k.lasting(0.05),
     dashSpray: k.passing([
       k.painted(fx.ring(blue, 1.4)) { position: [0, 1.2, 0], rotation: [0, 45, 0] },
       fx.flare('Streaks', [
@@ -69,7 +69,7 @@ local frostBlade(tilt) = s.group([
       ], 0.4, { blend: 'Alpha' }),
       fx.tuned(fx.sparks(foam, 10, 9), { spread: 40, direction: [0, 1, -0.6] }),
     ], 0.45),
-    frostCross: k.zone(blow(10), [-0.5, 1.6], 5, [9, 6], [
+    frostCross: k.zone(blow(6.5), [-0.5, 1.6], 5, [9, 6], [
       fx.flare('Cross', [frostBlade(38), frostBlade(-38)], 0.7, { blend: 'Alpha', sizes: [0.5, 1, 1, 1, 1.1] }) { position: [0, 2, 0.8] },
       fx.tuned(fx.wake(ice, 0.5, 70), { texture: 'fx/star', area: [0, 1.5, 0.4] }) { position: [0, 1.9, 0] },
     ]) + k.flying(20, 0.65),
@@ -81,8 +81,8 @@ local frostBlade(tilt) = s.group([
       fx.debris(ice, 5, 0.18),
     ], 0.8),
     tideBreak: k.passing([fx.shockwave(teal, 8, 0.6), fx.burst(blue, 3.5) { position: [0, 2, 0] }], 0.7),
-    tideWave: k.zone(blow(13), [-1.5, 1.5], 7, [10, 5], (import 'kit/battle/wave.libsonnet')(blue, foam, 4.6, 0.9)) + k.flying(14, 0.85),
-    geyser: k.zone(blow(6), [-1.3, 1.3], 7, [8, 0], [
+    tideWave: k.zone(blow(9), [-1.5, 1.5], 7, [10, 5], (import 'kit/battle/wave.libsonnet')(blue, foam, 4.6, 0.9)) + k.flying(14, 0.85),
+    geyser: k.zone(blow(4), [-1.3, 1.3], 7, [8, 0], [
       fx.pillar(teal, 0.9, 7, 0.5),
       fx.tuned(fx.sparks(foam, 20, 26, 0.25, 0.5), { spread: 18, drag: 2, gravityModifier: 2 }),
     ]) + k.lasting(0.5),

@@ -32,7 +32,7 @@ local fadeInOut = ['#FFFFFF00'] + std.repeat(['#FFFFFF'], 8) + ['#FFFFFF00'];
   skills: [
     function(clip) [
       k.windUp(yellow, clip.strike),
-      k.during(clip.strike, 0.9, k.zone(blow(6.5), [-0.5, 11], 3.5, [5, 7], [{ position: [0, 1.05, 1.6], children: [
+      k.during(clip.strike, 0.9, k.zone(blow(4), [-0.5, 11], 3.5, [5, 7], [{ position: [0, 1.05, 1.6], children: [
         k.painted(fx.beam(yellow, 10, 0.7, 0.42)),
         k.painted(fx.lightning(yellow, 10, 0.4, 2)) + forward,
         fx.lightning(violet, 9, 0.4, 5) + forward,
@@ -58,17 +58,17 @@ local fadeInOut = ['#FFFFFF00'] + std.repeat(['#FFFFFF'], 8) + ['#FFFFFF00'];
     stormSpark: k.passing([spark], 0.4),
     stormSkillSpark: k.sparkOnBody(spark),
     chopBolt: k.passing([{ position: [0, 0, 2.7], children: [fx.lightning(violet, 6, 0.22, 4), fx.shockwave(violet, 1.5, 0.3)] }], 0.35),
-    vortex: k.zone(blow(1.5), [-3.4, 3.6], 5, [3, 0], [{ position: [0, 2.2, 0], children: [
+    vortex: k.zone(blow(0.9), [-3.4, 3.6], 5, [3, 0], [{ position: [0, 2.2, 0], children: [
       fx.flare('Eye', [s.sphere(0.55, night) { glow: 1, sides: 12 }], vortexSeconds, { blend: 'Alpha', colors: fadeInOut }),
       fx.flare('Arms', [spiral(2.3, magenta), spiral(1.5, violet) { turn: [50, 0, 0] }, spiral(0.85, '#FFFFFF')], vortexSeconds, { blend: 'Alpha', turning: [520, 0, 0], colors: fadeInOut }),
       fx.gather(magenta, 3.6, vortexSeconds - 0.3),
     ] }]) + k.pulsing(0.5) + k.lasting(vortexSeconds) + k.following + { components+: [{ class: 'AdsorbSkill' }] },
-    thunderbolt: k.zone(blow(7), [-1.2, 1.2], 8, [8, 1], [
+    thunderbolt: k.zone(blow(4.5), [-1.2, 1.2], 8, [8, 1], [
       fx.lightning(sky, 9, 0.35, 1) { scale: [1.6, 1, 1.6] },
       fx.burst(sky, 1.6),
       fx.shockwave(sky, 1.8),
     ]) + k.lasting(0.45),
-    storm: k.zone(blow(3.5), [-8, 8], 8, [4, 0], [
+    storm: k.zone(blow(2.3), [-8, 8], 8, [4, 0], [
       fx.shockwave(violet, 9, 0.6),
       fx.burst(violet, 3.4) { position: [0, 2.2, 0] },
       fx.tuned(fx.smoke('#4A3488', 0, 3.6, 0.8), { burst: 16, rate: 44, duration: stormSeconds - 0.8, area: [0.5, 0.2, 7.5], startSpeed: 1 }) { position: [0, 6.2, 0] },

@@ -36,8 +36,8 @@ TEST_F(Skills, EveryHeroSkillHurtsEndsAndCleansUpToEitherSide) {
                 ASSERT_TRUE(game.waitFor([] { return !Object::findComponent<Bullet0>(); }, 3));
 
                 const double weapons = 1.0 * foe->damage() / hero->curWeaponAttack;
-                EXPECT_GT(weapons, skillI == Player::fourthSkillI ? 16 : 6);
-                EXPECT_LT(weapons, skillI == Player::fourthSkillI ? 30 : 16);
+                EXPECT_GT(weapons, skillI == Player::fourthSkillI ? 11 : 3.5);
+                EXPECT_LT(weapons, skillI == Player::fourthSkillI ? 20 : 11);
                 foe->object().destroy();
             }
         }
