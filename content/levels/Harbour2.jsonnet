@@ -5,7 +5,7 @@ k.level(k.places.harbour(1), [
   k.run(24) + k.coins.line(at=2) + k.traps.spikes(at=17) + k.coins.arc(over=17),
   k.run(20) + k.lurker('crab', at=6) + k.traps.mine(at=15) + k.coins.arc(over=15) + k.lamps(),
   k.portcullis(),
-  k.arena([k.wave({ grunt: 3 }), k.wave({ grunt: 2, archer: 1 })], doors='Move'),
+  k.arena([k.wave({ grunt: 3 }), k.wave({ grunt: 2, archer: 1 })], doors='Light'),
   k.run(12) + k.coins.line(at=3),
   k.step(1.5) + k.coins.arc(over=3),
   k.run(8),

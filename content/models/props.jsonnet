@@ -125,9 +125,15 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
     s.box([4.4, 0.22, 0.55], darkIron, [0, 1, 0]) + upward(5, 1.5),
     s.box([0.08, 0.12, 0.3], ember, [2.22, 1, 0]) + lit + upward(5, 1.5),
   ]),
+  sill: spanning([
+    s.box([4.6, 0.12, 0.9], darkIron, [0, 0.06, 0]) { bevel: 0.04 },
+    s.box([4.2, 0.06, 0.3], ember, [0, 0.13, 0]) + lit,
+    s.lathe([[0.4, 0], [0.3, 0.3], [0.2, 1.3], [0.34, 1.5]], iron, [-2.2, 0, 0]),
+    s.sphere([0.2, 0.36, 0.2], ember, [-2.2, 1.95, 0]) { sides: 4 } + lit,
+  ]),
   curtain: spanning([
-    s.box([4.4, 7, width], ember + '70', [0, 3.5, 0]) { top: ember + '10' }
-    for width in [0.15, 0.45, 0.8]
+    s.box([4.4, 8, 0.6], danger + '80', [0, 4, 0]) { top: danger + '10' },
+    s.box([0.1, 8, 0.1], '#FFD24A', [-2, 4, 0]) { top: ember + '20' } + across(6, 0.8),
   ]),
   sigil: [
     s.ring(0.85, 1, ember + '80', [0, 0.04, 0]) + s.flat,
@@ -135,6 +141,8 @@ local arrow = [[-0.09, -0.3], [0.09, -0.3], [0.09, 0.04], [0.24, 0.04], [0, 0.34
   ],
   gateway: [
     s.ring(2, 2.35, gold) { sides: 12, glow: 0.4 },
+    s.ring(0, 1.9, '#0B2A52', [-0.04, 0, 0]) { sides: 12, top: '#1B8FA0' } + lit,
+    s.ring(0.9, 1.3, teal, [-0.02, 0, 0]) { arc: [0, 90], crescent: true, sides: 8 } + lit + wheel(3),
     s.ring(1.85, 2, '#B8FFF4', [0.02, 0, 0]) { sides: 12 } + lit,
     s.cone(0.2, 0.7, gold, [0, 2.6, 0]) { sides: 4, glow: 0.4 } + wheel(6),
   ],

@@ -5,37 +5,37 @@ local mainChapters = [
   ['Harbour2', 0, 650],
   ['Harbour3', 0, 700],
   ['Harbour3', 0, 800],
-  ['Harbour3', 0, 900],
+  ['Harbour5', 0, 900],
 
   ['Harbour3', 1, 1000],
   ['Harbour3', 1, 1080],
   ['Harbour3', 1, 1160],
   ['Harbour3', 1, 1240],
-  ['Harbour3', 1, 1350],
+  ['Bamboo5', 1, 1350],
 
   ['Harbour3', 2, 1450],
   ['Harbour3', 2, 1530],
   ['Harbour3', 2, 1610],
   ['Harbour3', 2, 1690],
-  ['Harbour3', 2, 1800],
+  ['Desert5', 2, 1800],
 
   ['Harbour3', 3, 1900],
   ['Harbour3', 3, 1980],
   ['Harbour3', 3, 2060],
   ['Harbour3', 3, 2140],
-  ['Harbour3', 3, 2250],
+  ['Ice5', 3, 2250],
 
   ['Harbour3', 3, 2320],
   ['Harbour3', 3, 2390],
   ['Harbour3', 4, 2480],
   ['Harbour3', 4, 2560],
-  ['Harbour3', 4, 2680],
+  ['Foundry5', 4, 2680],
 
   ['Harbour3', 4, 2760],
   ['Harbour3', 4, 2840],
   ['Harbour3', 4, 2920],
   ['Harbour3', 4, 3000],
-  ['Harbour3', 4, 3150],
+  ['Sky5', 4, 3150],
 ];
 
 local coinChapters = [

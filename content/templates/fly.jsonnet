@@ -22,7 +22,7 @@ local deck = parts.solid('Deck', 0, pieceLength, -4, 0) {
   components+: [s.mesh([s.group('props/skywaySpan') { repeat: { count: pieceLength / spanLength, step: [0, 0, spanLength] } }])],
 };
 // Keeps a hero who turns back from reaching the end of the deck.
-local backstop = parts.solid('Backstop', 15, 16, 0, parts.skyHigh);
+local backstop = parts.solid('Backstop', -16, -15, 0, parts.skyHigh);
 
 local layer(name, x, y, fields) = {
   name: name,

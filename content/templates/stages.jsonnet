@@ -3,7 +3,7 @@ local k = import 'kit/level.libsonnet';
 
 local stage(i, approach, waves) = k.stage(k.places.trial(i), [
   k.run(18) + approach,
-  k.arena(std.map(k.wave, waves), class='PureAttackModeBegin'),
+  k.arena(std.map(k.wave, waves), doors='Light', class='PureAttackModeBegin'),
   k.run(8) + k.coins.line(at=1, count=7),
 ]);
 local hurdle(trap) = trap(at=10) + k.coins.arc(over=10);

@@ -5,6 +5,7 @@
 #include "core/state/Data.h"
 #include "core/ui/Panel.h"
 #include "core/ui/UiMgr.h"
+#include "desktop/android/StandInSheet.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -75,6 +76,8 @@ void Session::enterRun(const std::function<Running()>& startLoad) {
     };
     if (Player::self) finish(RunExit::leave());
     hideScreens();
+    // The title screen has the Android side show its notices.
+    if (const auto sheet = Object::findComponent<StandInSheet>()) sheet->decline();
     finish(ChapterMgr::self->enterRun(startLoad()));
     if (!ChapterMgr::self->isRunReady()) fail("the run could not be loaded");
 }

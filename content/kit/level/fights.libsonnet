@@ -7,23 +7,28 @@ local s = import 'kit/shapes.libsonnet';
 local porch = 4;
 // How far inside the hero is when the doors shut.
 local threshold = 4.5;
-local barsLift = 9;
+// A gate waits this high, out of sight.
+local gateLift = 11;
 
-local doorBlock = parts.solid('Door', -0.4, 0.4, 0, parts.skyHigh);
-local doorKinds = {
-  Light: doorBlock {
-    active: false,
-    components+: [s.mesh('props/curtain') { blend: 'Additive', fog: 0 }],
-    children: [fx.tuned(fx.aura('#FF7A2F', rate=26), { area: [2, 0.2, 0.25], startSpeed: 6 })],
-  },
-  Move: doorBlock + parts.at(0, barsLift) + { components+: [s.mesh('props/bars')] },
+local door = parts.solid('Door', -0.4, 0.4, 0, parts.skyHigh);
+// What stands in a doorway, by the kind of door.
+local doorways = {
+  Move(place): [door + parts.at(0, gateLift) + { children: [place.gate()] }],
+  Light(place): [
+    s.part('Sill', 'props/sill'),
+    door {
+      active: false,
+      components+: [s.mesh('props/curtain') { blend: 'Alpha', unlit: true }],
+      children: [fx.tuned(fx.aura('#FFD24A', rate=26), { area: [1.5, 0.2, 0.25], startSpeed: 6 })],
+    },
+  ],
 };
 
 local spawnPoint(z, towardMiddle) = parts.point('Spawn', z, 0.3) { components: [{ class: 'SpawnPoint', ForceV3: [0, 8, 2 * towardMiddle] }] };
 
 local arena(width, doors, fields) = parts.section(width + 2 * porch) {
   local place = self.place,
-  local doorway(name, z) = parts.point(name, z) { children: [place.gate(), doorKinds[doors]] },
+  local doorway(name, z) = parts.point(name, z) { children: doorways[doors](place) },
   local spawns = [porch + width * share for share in [0.08, 0.5, 0.62, 0.74]],
   fights: [porch + threshold],
   rooms: [[porch, porch + width]],
@@ -38,7 +43,7 @@ local arena(width, doors, fields) = parts.section(width + 2 * porch) {
       components+: [{
         DoorTFs: ['Entrance/Door', 'Exit/Door'],
         _doorEnum: doors,
-        DoorMoveLocalY: -barsLift,
+        DoorMoveLocalY: -gateLift,
         DoorMoveTime: 0.3,
         SpawnPointParentTF: 'Spawns',
       } + fields],
@@ -56,8 +61,8 @@ local bossFight = { class: 'AttackModeBegin', _TargetEnum: 'KillBoss', bossAC: '
     NextTime: seconds,
   },
 
-  // `doors` is 'Light' for curtains of fire or 'Move' for falling bars.
-  arena(waves, width=22, doors='Light', class='AttackModeBegin'):: arena(width, doors, { class: class, waves: waves }),
+  // `doors` is 'Move' for the place's own gates, which fall shut, or 'Light' for curtains of fire.
+  arena(waves, width=22, doors='Move', class='AttackModeBegin'):: arena(width, doors, { class: class, waves: waves }),
 
   // The boss comes after the waves `before`; the waves `escort` then repeat until its death wins the chapter.
   bossArena(boss, before=[], escort=[], width=24, doors='Move'):: arena(width, doors, bossFight {

@@ -66,7 +66,7 @@ local flight(class, table, fields) = parts.section(returnAt + 8) {
     things+: [
       { copy: '@props/warp', name: 'Departure', active: false } + parts.at(gatewayAt),
       { copy: '@props/warp', name: 'Arrival', active: false } + parts.at(returnAt),
-      parts.point('DepartureFocus', gatewayAt - 1),
+      parts.point('DepartureFocus', gatewayAt),
     ],
   },
 }

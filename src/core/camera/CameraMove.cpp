@@ -47,8 +47,9 @@ void CameraMove::onAfterFrame() {
     if (Data::self->curGameMode == GameMode::RunAttack) {
         frameRoom(Player::self->position().z, damping);
     } else if (!boolnear) {
-        wide = savewide;
-        deepth = savedeepth;
+        // Gradually, or the picture would jump as an arena is cleared.
+        wide = lerp(wide, savewide, damping);
+        deepth = lerp(deepth, savedeepth, damping);
     }
     follow(*Player::self, damping);
 }
@@ -103,15 +104,15 @@ void CameraMove::follow(const Player& hero, double damping) {
 }
 
 void CameraMove::cameraNear() {
-    // A second zoom would save the first one's closeness as the normal distance.
+    // A second zoom would be ended by the first one's return.
     if (!boolnear) run(zoomNear());
 }
 
 Sequence CameraMove::zoomNear() {
     boolnear = true;
     cameraDampSpeed *= zooming;
-    savedeepth = std::exchange(deepth, deepth * nearScale);
-    savewide = std::exchange(wide, wide * wideScale);
+    deepth = savedeepth * nearScale;
+    wide = savewide * wideScale;
     setTimeScaleUnlessPaused(timescale);
     co_await seconds(duration);
 
