@@ -90,7 +90,7 @@ local centredRow = { class: 'Layout', columns: 0, spacing: [3, 0], alignment: [0
     exhibit,
     ui.box('Details', [380, 380], details) { at: [132, -8] },
   ]),
-  stage:: store.spotlight() { at: [-196, -148] },
+  stage:: store.spotlight(scale=0.8) { at: [-188, -128] },
   picture(children):: store.emblem(children) { at: [-196, -6] },
 
   // The details of a bundle, with the fields of an `OfferPanel` for them.
@@ -125,5 +125,5 @@ local centredRow = { class: 'Layout', columns: 0, spacing: [3, 0], alignment: [0
     ui.row('Goods', [ui.item('Good' + i, set[i].sprite, side=68) for i in [0, 1, 2]], 6) { at: [-98, -22] },
   ] + children) { at: [118, -172] },
   cards(name, cards):: ui.row(name, cards, 10) { at: [118, 60] },
-  pageStage:: store.spotlight() { at: [-238, -128] },
+  pageStage:: store.spotlight(scale=0.82) { at: [-232, -118] },
 }

@@ -11,7 +11,7 @@ local offers = [
 local x(i) = [-178, 178][i];
 
 local stage(i) = ui.panel('Card' + i, [344, 452], [
-  store.spotlight('Stand' + i, 0.72) { at: [0, 6] },
+  store.spotlight('Stand' + i, 0.58) { at: [0, 0] },
   store.turner('GiftPanel', 'Stand' + i, [300, 200]) { at: [0, 100] },
 ]) { at: [x(i), -34] };
 

@@ -28,7 +28,7 @@ std::vector<Message> takeMessages() {
 void dispatch(const Message& message) {
     const std::string address = concat(message.objectName, ".", message.method);
     std::vector<Ref<Component>> receivers;
-    if (const Ref<Object> object = Object::find(message.objectName)) {
+    for (const Ref<Object>& object : Object::findAll(message.objectName)) {
         for (const auto& component : object->components()) {
             if (component->type().findMessage(message.method)) receivers.emplace_back(component.get());
         }

@@ -30,7 +30,7 @@ void RecommdItem::showRecommdItem(int petI) {
     skillText->text = ui.petSkills[petI];
     PriceText->text = concat("仅需", ui.PetPanelTF->petSdk[petI].costCnt, "元即可获得宠物，专属宠物技能任你使用");
     ItemTF_ = showPetModel(ItemFa, petI, ItemTF_);
-    ItemTF_->setLocalScale(Vec3::one * modelScale);
+    ItemTF_->setLocalScale(ItemTF_->localScale() * modelScale);
 }
 
 void RecommdItem::onOpen() {

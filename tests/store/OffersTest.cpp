@@ -1,0 +1,246 @@
+#include "battle/hero/Pet.h"
+#include "battle/tutorial/TeachPanel.h"
+#include "engine/ui/Text.h"
+#include "store/StoreTest.h"
+#include "store/bags/PetsBuyBag.h"
+#include "store/gifts/DeadGiftBoxDataManager.h"
+#include "store/offers/PackPanels.h"
+#include "store/offers/RecommdItem.h"
+#include "store/shop/CoinDiamond.h"
+#include "store/shop/Player2ShopPanel.h"
+#include "store/shop/ShopPanel.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OffersTest : public StoreTest {
+protected:
+    /// Goes back to the title if need be, and into hero selection.
+    void enterHeroSelection() {
+        for (int presses = 0; presses < 5 && !game.isShown("Start.StartPanel"); ++presses) game.key("Escape");
+        ASSERT_TRUE(game.waitFor([this] { return game.findControl("StartGame").has_value(); }));
+        tapThrough({"StartGame"});
+    }
+    std::string openBag() const {
+        for (const char* bag : {"GreenBag", "SaleBag", "HeroBag"}) {
+            if (game.isShown(bag)) return bag;
+        }
+        return "none";
+    }
+    void openReviveBox(const char* settings) {
+        startWith({{"DeadGiftBox", settings}});
+        enterRun();
+        die();
+    }
+    bool isHeroAlive() const { return game.state().hero->hp > 0; }
+};
+
+TEST_F(OffersTest, TheCascadeOpensOneBagAndEachCloseOffersTheNext) {
+    // On the pet screen the green bag, once. At hero selection a green bag that never wins, and the two others.
+    startWith({{"SpecialGiftBox", "0_2_1_99,0_0_9_0,1_0_1_99,2_0_1_99"}});
+    tapThrough({"StartGame"});
+    EXPECT_EQ(openBag(), "none") << "an eligible bag that loses its draw ends the cascade";
+
+    tapThrough({"HeroSelect/Pet"});
+    for (const char* bag : {"GreenBag", "SaleBag", "HeroBag"}) {
+        EXPECT_EQ(openBag(), bag);
+        game.key("Escape");
+    }
+    game.key("Escape");
+    tapThrough({"HeroSelect/Pet"});
+    EXPECT_EQ(openBag(), "none") << "the limit is used up";
+}
+
+TEST_F(OffersTest, ABagWhosePaymentFailedStaysAway) {
+    startWith({{"SpecialGiftBox", "0_0_9_99,1_0_9_99"}});
+    tapThrough({"StartGame", "Buttons/Buy"});
+    answerPayment(false);
+    EXPECT_EQ(openBag(), "GreenBag");
+    enterHeroSelection();
+    EXPECT_EQ(openBag(), "SaleBag");
+}
+
+TEST_F(OffersTest, GiftOrdersPopInTheirOrderUpToTheirLimits) {
+    // Passed over: an unknown gift, an order without a limit, a chance of 0, another page.
+    startWith({{"ShowGiftsbox", "7_2_99_9,1_2_99,1_2_0_9,1_3_99_9,3_2_99_1,2_2_99_1"}});
+    for (const int page : {15, 12, 2}) {
+        enterHeroSelection();
+        EXPECT_EQ(game.state().page, page);
+    }
+}
+
+TEST_F(OffersTest, TheDoubleGiftBoxGivesAFreePageAndThenAPaidOne) {
+    startWith({{"DoubleGiftBox", "1_2,2_2_100_5"}});
+    tapThrough({"StartGame", "DoubleGift/Sheet/Take"});
+    waitOutRewards();
+    EXPECT_EQ(std::pair(data().saveCoin, data().saveDiamond), std::pair(200, 3));
+    EXPECT_THAT(takeCalls("setChargeId"), IsEmpty());
+
+    tapThrough({"DoubleGift/Sheet/Take"});
+    answerPayment(true);
+    waitOutRewards();
+    EXPECT_EQ(std::pair(data().saveCoin, data().saveDiamond), std::pair(2200, 13));
+    EXPECT_THAT(takeCalls("setChargeId"), ElementsAre(32));
+
+    enterHeroSelection();
+    EXPECT_FALSE(game.findControl("DoubleGift/Sheet/Take")) << "never again after a purchase";
+}
+
+TEST_F(OffersTest, FreeClaimsDuringTheTutorialLeaveTheCarouselAlone) {
+    game.options.prefs.set("PassChapterI", -1);
+    startWith({{"DoubleGiftBox", "1_2_100_1"}});
+    tapThrough({"StartGame"});
+    ASSERT_TRUE(ui().teachPanel->isTeaching);
+    for (int page = 0; page < 2; ++page) {
+        tapThrough({"DoubleGift/Sheet/Take"});
+        waitOutRewards();
+    }
+    EXPECT_EQ(data().saveCoin, 400);
+    EXPECT_EQ(data().curPlayerI, 1);
+    tapThrough({"Hero0", "Next"});
+    EXPECT_FALSE(game.findControl("Carousel/Hero1")) << "the tutorial has led on from hero selection";
+}
+
+TEST_F(OffersTest, AFullHeartRevivesWithoutAChargeRecordAndTheBoxIsUsedUp) {
+    openReviveBox("0_25_1");
+    for (int tap = 0; tap < 20; ++tap) {
+        EXPECT_FALSE(isHeroAlive());
+        game.tap("ReviveGift/Sheet/Tap");
+    }
+    EXPECT_TRUE(isHeroAlive());
+    EXPECT_THAT(takeCalls("setChargeId"), IsEmpty());
+
+    DeadGiftBoxDataManager::GetArgs("0_x_5");
+    DeadGiftBoxDataManager::GetArgs("0_3");
+    EXPECT_EQ(*DeadGiftBoxDataManager::showTimes, 0) << "a malformed text changes nothing";
+}
+
+TEST_F(OffersTest, TheReviveBoxWaitsForItsPaymentAndHonoursALateSuccess) {
+    openReviveBox("0_2.5_1");
+    tapThrough({"Sheet/Tap", "Sheet/Tap", "Sheet/Tap", "Sheet/Buy", "ReviveGift/Sheet/Close"});
+    game.seconds(12);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+
+    answerPayment(false);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    answerPayment(true);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(isHeroAlive());
+    EXPECT_THAT(takeCalls("setChargeId"), ElementsAre(32));
+}
+
+TEST_F(OffersTest, TheReviveBoxRunsOutIntoTheDeathScreen) {
+    openReviveBox("0_3_1");
+    game.seconds(9);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    game.seconds(1);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+}
+
+TEST_F(OffersTest, AVipBoughtFromTheDeathScreenStandsTheHeroUp) {
+    startWith();
+    enterRun();
+    die();
+    tapThrough({"DeadPanel::VipRelive", "Super/Buy"});
+    answerPayment(true);
+    waitOutRewards();
+    game.key("Escape");
+    game.seconds(1);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(isHeroAlive());
+    EXPECT_NE(game.state().hero->state, "Dead");
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
+TEST_F(OffersTest, TheHero2PackTakesOverAnEndlessRun) {
+    startWith();
+    enterRun(true);
+    tapThrough({"Hud/HeroPack", "Buttons/Buy"});
+    const double reached = Player::self->position().z;
+    answerPayment(true);
+    EXPECT_EQ(Player::self->id, 2);
+    EXPECT_NEAR(Player::self->position().z, reached, 1);
+    game.seconds(5);
+    EXPECT_GT(Player::self->position().z, reached + 10);
+}
+
+TEST_F(OffersTest, PetsComeIntoTheBattleAndAnOwnedOneIsNotSoldAgain) {
+    startWith();
+    enterRun();
+    ui().recommdItemPanel->showRecommdItem(4);
+    game.seconds(0.5);
+    tapThrough({"Details/Buy"});
+    answerPayment(true);
+    waitOutRewards();
+    EXPECT_EQ(std::tuple(data().curPetI, data().savePetLevels[4], bool(Pet::self)), std::tuple(4, 1, true));
+
+    data().savePetI = -1;
+    enterRun();
+    ui().recommdItemPanel->showRecommdItem(4);
+    EXPECT_FALSE(game.isShown("RecommdItem"));
+    EXPECT_EQ(std::tuple(data().curPetI, data().savePetLevels[4], bool(Pet::self)), std::tuple(4, 1, true));
+
+    data().savePetI = -1;
+    data().savePetLevels[4] = 0;
+    enterRun();
+    ui().shopPanel->SetShowShop();
+    game.frames();
+    tapThrough({"PetCard/Buy"});
+    answerPayment(true);
+    EXPECT_EQ(std::pair(data().curPetI, bool(Pet::self)), std::pair(4, true));
+}
+
+TEST_F(OffersTest, ThePetBagsPetIsTheOneThatFights) {
+    game.options.android.set("specialUser", true);
+    startWith();
+    tapThrough({"StartGame", "HeroSelect/Pet", "Pick1", "Summon", "Details/Buy"});
+    game.invoke("PetPanel.MidPetCtl", "showAvatar", 3.0);
+    answerPayment(true);
+    EXPECT_EQ(data().savePetI, 1);
+    EXPECT_THAT(data().savePetLevels, ElementsAre(0, 1, 0, 0, 0));
+}
+
+TEST_F(OffersTest, TheBundleBoughtAsAListedGoodIsGranted) {
+    startWith();
+    game.invoke("ShopPanel.Recommend", "SetBuyRecommendGoodsItem", 3.0);
+    answerPayment(true);
+    EXPECT_EQ(std::tuple(data().savePlayers[1].level, data().saveNormalWings[4].stageLevel, data().savePetLevels[4]),
+              std::tuple(1, 1, 1));
+}
+
+TEST_F(OffersTest, PacksShowTheChannelsPriceEachTimeAndInEitherLayout) {
+    game.options.set("Data.channelType", "XiaoMi");
+    startWith();
+    const std::vector<std::pair<Ref<Panel>, Ref<Text>>> packs{
+        {ui().petPackPanel, ui().petPackPanel->petPackRMBText},
+        {ui().player1PackPanel, ui().player1PackPanel->rmbText},
+        {ui().player2PackPanel, ui().player2PackPanel->rmbText},
+        {ui().player2ShopPanel, ui().player2ShopPanel->playerPackRMBText},
+    };
+    for (const bool isStrict : {true, false}) {
+        Data::isStrictUI = isStrict;
+        for (const auto& [panel, price] : packs) {
+            SCOPED_TRACE(panel->object().name);
+            panel->show();
+            game.seconds(0.5);
+            EXPECT_TRUE(price->isShown());
+            EXPECT_EQ(price->text, "14");
+            EXPECT_EQ(game.sees("立即购买"), isStrict);
+            EXPECT_EQ(game.sees("领取"), !isStrict);
+            panel->hide();
+        }
+    }
+}
+
+TEST_F(OffersTest, AShortageIsOfferedTheSmallestPackThatCoversItOrTheLargest) {
+    startWith();
+    for (const auto [amount, payPoint] : {std::pair(50, 13), {51, 14}, {400, 15}, {401, 15}}) {
+        EXPECT_EQ(ui().shopPanel->coinDiamond->GetPayDiamondIndex(amount), payPoint) << amount;
+    }
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,202 @@
+#include <regex>
+
+#include "services/payment/Payment.h"
+#include "store/StoreTest.h"
+
+namespace ember {
+namespace {
+
+enum class Place { Title, Chapter, Endless, Death };
+
+/// One way to buy one pay point.
+struct Sale {
+    const char* name;
+    int payPoint;
+    /// From `place` up to and including the buy button.
+    std::vector<const char*> taps;
+    std::map<std::string, int> gains;
+    /// The offer bag that a special user gets on the way.
+    const char* bag = nullptr;
+    Place place = Place::Title;
+    Json::Members switches = {};
+    bool showsRewards = true;
+};
+
+constexpr const char* start = "StartGame";
+constexpr const char* hero0 = "Carousel/Hero0";
+constexpr const char* hero1 = "Carousel/Hero1";
+constexpr const char* hero2 = "Carousel/Hero2";
+constexpr const char* shop = "Wallets/Coins";
+constexpr const char* heroPage = "HeroUpgradeEntry";
+
+std::vector<Sale> allSales() {
+    using Goods = std::map<std::string, int>;
+    const Goods vip1{{"IsVip1", 1}, {"NormalWing0StageLevel", 1}, {"Coin", 2000}, {"Diamond", 20}, {"ShieldNum", 3}};
+    const Goods hero1Set{{"Player1Level", 1}, {"NormalWing4StageLevel", 1}, {"PetLevels4", 1}};
+    const Goods hero2Set{{"Player2Level", 1}, {"NormalWing3StageLevel", 1}, {"PetLevels3", 1}};
+    const auto currency = [](const char* name, int payPoint, const char* card, const char* key, int gain) {
+        return Sale{name, payPoint, {start, shop, card}, {{key, gain}}, "TreasureBuyBag"};
+    };
+    const auto wing = [](const char* name, int payPoint, const char* card, Goods gains) {
+        Sale sale{name,
+                  payPoint,
+                  {start, hero0, "Side/Next", "Wing4", card, "Action/Intensify"},
+                  std::move(gains),
+                  "WingBuyBag"};
+        sale.showsRewards = false;
+        return sale;
+    };
+    const auto pet = [](const char* name, int payPoint, const char* card, const char* key) {
+        return Sale{name, payPoint, {start, "HeroSelect/Pet", card, "Summon"}, {{key, 1}}, "PetsBuyBag"};
+    };
+    const auto pushed = [](const char* name, int payPoint, const char* key, const char* value, Goods gains) {
+        return Sale{name, payPoint, {start, "Buttons/Buy"}, std::move(gains), nullptr, Place::Title, {{key, value}}};
+    };
+    return {
+        currency("SmallCoinPack", 11, "Currencies/0", "Coin", 10000),
+        currency("LargeCoinPack", 12, "Currencies/1", "Coin", 50000),
+        currency("SmallDiamondPack", 13, "Currencies/2", "Diamond", 50),
+        currency("MediumDiamondPack", 14, "Currencies/3", "Diamond", 150),
+        currency("LargeDiamondPack", 15, "Currencies/4", "Diamond", 400),
+        {"StarterBag", 32, {start, shop, "StarterBag"}, {{"IsVip0", 1}, {"Diamond", 10}}},
+
+        {"Hero1", 18, {start, hero1, heroPage, "HeroCard/Buy"}, {{"Player1Level", 1}}, "PlayerBuyBag"},
+        {"Hero1Wing", 23, {start, hero1, heroPage, "WingCard/Buy"}, {{"NormalWing4StageLevel", 1}}, "WingBuyBag"},
+        {"Hero1Pet", 28, {start, hero1, heroPage, "PetCard/Buy"}, {{"PetLevels4", 1}}, "PetsBuyBag"},
+        {"Hero1Companion", 28, {start, hero1, heroPage, "Companion/Buy"}, {{"PetLevels4", 1}}, "PetsBuyBag"},
+        {"Hero1Bundle", 19, {start, hero1, heroPage, "BuyAll"}, hero1Set},
+        {"Hero2", 34, {start, hero2, heroPage, "HeroCard/Buy"}, {{"Player2Level", 1}}, "PlayerBuyBag"},
+        {"Hero2Wing", 22, {start, hero2, heroPage, "WingCard/Buy"}, {{"NormalWing3StageLevel", 1}}, "WingBuyBag"},
+        {"Hero2Pet", 27, {start, hero2, heroPage, "PetCard/Buy"}, {{"PetLevels3", 1}}, "PetsBuyBag"},
+        {"Hero2Bundle", 35, {start, hero2, heroPage, "BuyAll"}, hero2Set},
+
+        {"Vip1", 31, {start, hero0, "OneYuanWing", "Buttons/Buy"}, vip1},
+        {"Vip2",
+         16,
+         {start, "Offers/Vip", "Super/Buy"},
+         {{"IsVip2", 1}, {"NormalWing1StageLevel", 1}, {"Coin", 8000}, {"Diamond", 80}}},
+        {"Vip3",
+         17,
+         {start, "Offers/Vip", "Honour/Buy"},
+         {{"IsVip3", 1}, {"NormalWing2StageLevel", 1}, {"Player1Level", 1}, {"Coin", 20000}, {"Diamond", 200}}},
+
+        wing("Wing0", 31, "Wing0", vip1),
+        wing("Wing1", 20, "Wing1", {{"NormalWing1StageLevel", 1}}),
+        wing("Wing2", 21, "Wing2", {{"NormalWing2StageLevel", 1}}),
+        pet("Pet0", 24, "Pick0", "PetLevels0"),
+        pet("Pet1", 25, "Pick1", "PetLevels1"),
+        pet("Pet2", 26, "Pick2", "PetLevels2"),
+        {"AllPets",
+         29,
+         {start, "HeroSelect/Pet", "AllPets", "Buttons/Buy"},
+         {{"PetLevels0", 1}, {"PetLevels1", 1}, {"PetLevels2", 1}, {"PetLevels3", 1}, {"PetLevels4", 1}}},
+        {.name = "MaxLevel",
+         .payPoint = 30,
+         .taps = {start, hero0, "MaxLevel"},
+         .gains = {{"Player0Level", 49}},
+         .bag = "SuperAwakeBuyBag",
+         .showsRewards = false},
+        {"AwakeningSkill",
+         36,
+         {start, hero0, "SkillEntry", "Buttons/Buy"},
+         {{"isPlayer0Skill4Buyed", 1}},
+         "AwakeSkillBuyBag"},
+
+        pushed("GreenBag", 32, "SpecialGiftBox", "0_0_1_99", {{"Coin", 2000}, {"Diamond", 10}}),
+        pushed("SaleBag", 31, "SpecialGiftBox", "1_0_1_99", vip1),
+        pushed("HeroBag", 40, "SpecialGiftBox", "2_0_1_99",
+               {{"Player2Level", 1}, {"Coin", 2000}, {"Diamond", 10}, {"ShieldNum", 3}, {"PetFood", 10}}),
+        pushed("Hero1Pack", 19, "ShowBannerPlayer1", "1", hero1Set),
+
+        {"Hero2Pack", 35, {"Hud/HeroPack", "Buttons/Buy"}, hero2Set, nullptr, Place::Endless},
+        // One of the ten goes up at once.
+        {.name = "Shields",
+         .payPoint = 10,
+         .taps = {"Hud/Shield"},
+         .gains = {{"ShieldNum", 9}},
+         .place = Place::Chapter,
+         .showsRewards = false},
+        {.name = "Revive", .payPoint = 33, .taps = {"DeadPanel::Relive"}, .place = Place::Death, .showsRewards = false},
+    };
+}
+
+class SalesTest : public StoreTest, public testing::WithParamInterface<std::tuple<Sale, bool>> {
+protected:
+    const Sale& sale = std::get<Sale>(GetParam());
+    const bool isSpecialUser = std::get<bool>(GetParam());
+
+    /// Through the offer bag and the confirmation, where there are any.
+    void pressOnToPayment() {
+        if (isSpecialUser && sale.bag) {
+            ASSERT_TRUE(game.isShown(sale.bag));
+            EXPECT_FALSE(game.state().paying);
+            tapThrough({"Details/Buy"});
+        }
+        if (!game.state().paying) tapThrough({"OnSure"});
+        ASSERT_TRUE(game.state().paying);
+        EXPECT_EQ(Payment::self->payPointI, sale.payPoint);
+    }
+
+    Goods gainsSince(const Json& before) const {
+        static const std::regex good(
+            R"(Coin|Diamond|ShieldNum|PetFood|OrderWingDeb.|Player.Level|NormalWing.StageLevel|PetLevels.|IsVip.|isPlayer.*)");
+        Goods gains;
+        const Json now = game.prefs();
+        for (const auto& [key, value] : now.members()) {
+            const int gain = std::regex_match(key, good) ? value.asInt() - before[key].asInt() : 0;
+            if (gain != 0) gains[key] = gain;
+        }
+        return gains;
+    }
+    Json saveNow() {
+        data().SetSaveData();
+        game.frames();
+        return game.prefs();
+    }
+    auto pausesAndStacks() const {
+        return std::tuple(game.state().pauses, ui().PanelAction.count(), ui().UiPos.count());
+    }
+};
+
+TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
+    game.options.android.set("specialUser", isSpecialUser);
+    startWith(sale.switches);
+    if (sale.place != Place::Title) enterRun(sale.place == Place::Endless);
+    const auto atRest = pausesAndStacks();
+    if (sale.place == Place::Death) die();
+    const Json before = saveNow();
+
+    tapThrough(sale.taps);
+    ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
+    game.seconds(1);
+    EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "without an answer";
+    answerPayment(false);
+    saveNow();
+    EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "after a failure";
+    EXPECT_THAT(takeCalls("setChargeId"), testing::IsEmpty());
+
+    // Some bags stay open after a failure.
+    if (!sale.bag || !game.isShown(sale.bag)) tapThrough({sale.taps.back()});
+    ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
+    answerPayment(true);
+    EXPECT_EQ(gainsSince(before), sale.gains);
+    EXPECT_TRUE(game.isShown("AchievePanel") || !sale.showsRewards);
+    EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(sale.payPoint));
+
+    const int power = ui().uselessData[0].FightingPower;
+    ui().setFightingPower();
+    EXPECT_EQ(power, ui().uselessData[0].FightingPower) << "the fighting power was stale";
+
+    game.seconds(4);
+    for (int presses = 0; presses < 5 && pausesAndStacks() != atRest; ++presses) game.key("Escape");
+    EXPECT_EQ(pausesAndStacks(), atRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayPoint, SalesTest, testing::Combine(testing::ValuesIn(allSales()), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<Sale>(info.param).name +
+                                    std::string(std::get<bool>(info.param) ? "AsSpecialUser" : "");
+                         });
+
+}  // namespace
+}  // namespace ember
