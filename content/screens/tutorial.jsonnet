@@ -27,7 +27,9 @@ ui.screen('Tutorial', [{
   ],
   secondCapterTeachStages: [
     stage('/HeroSelect/Next', '打得漂亮！点击' + stress('下一步') + '，继续冒险。', 'Middle'),
-    stage('/WingScreen/Go', '翅膀能让你更强。现在先点击' + stress('出发') + '。', 'Middle'),
+    stage('/WingScreen/Go', '翅膀能让你更强。现在先点击' + stress('出发') + '。', 'Middle') {
+      _teachMoves+: [{ TeachTF: '/WingScreen/TutorialShield', TargetTopTF: 'Mask' }],
+    },
     stage('/ChapterMap/Chapter1/capBtn', '新的关卡开启了，点击' + stress('第2关') + '！', 'Bottom'),
   ],
 

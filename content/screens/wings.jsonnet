@@ -65,8 +65,8 @@ local action = ui.box('Action', [0, 0], [
 };
 
 local petCorner = ui.card('PetCorner', [156, 80], [
-  ui.glow('Light', 120, '#35C9C060') { at: [-34, 0] },
-  ui.box('Perch', [0, 0]) { at: [-34, -8], scale: 0.62 },
+  ui.glow('Light', 120, '#35C9C060') { at: [-28, 0] },
+  ui.box('Perch', [0, 0]) { at: [-24, -8], scale: 0.56 },
   ui.strong('Label', '宠物', 21) { at: [44, 0], size: [60, 30] },
   ui.dot(),
 ]) + ui.pressable(ui.call('WingUpPanel.Pet::GoPet')) + {
@@ -106,4 +106,7 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
     ui.primary('Go', '出发', ui.call(screen + '::GoCapter')) { at: [94, -214], size: [190, 62], key: 'Return' },
   ]),
   kit.corner([kit.freeDiamonds(screen), kit.vip(screen)]),
-])
+]) {
+  // Out of sight behind the backdrop until the tutorial lifts it: a tap on a wing would skip the stage of the go button.
+  children: [ui.dimmer('TutorialShield') { color: '#05070F80' }] + super.children,
+}

@@ -12,14 +12,14 @@
 
 namespace ember {
 
-/// A player past the tutorials, with empty pockets, on hero selection.
+/// A player with empty pockets, on hero selection.
 class UpgradeTest : public GameTest {
 protected:
     static Data& data() { return *Data::self; }
     static UiMgr& ui() { return *UiMgr::self; }
 
-    void startAtHeroSelection() {
-        game.options.prefs = Json::object({{"PassChapterI", 5}, {"Player0Level", 1}});
+    void startAtHeroSelection(int passChapterI = 5) {
+        game.options.prefs = Json::object({{"PassChapterI", passChapterI}, {"Player0Level", 1}});
         game.start();
         data().saveCoin = data().saveDiamond = 0;
         ui().startPanel->hide();

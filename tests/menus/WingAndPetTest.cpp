@@ -83,6 +83,17 @@ TEST_F(WingTest, GoingOnInAWingThatIsNotOwnedAsksFirst) {
     EXPECT_TRUE(game.isShown("CapterPanel.CapterPanel"));
 }
 
+TEST_F(WingTest, TheTutorialLeavesOnlyTheGoButtonWithinReach) {
+    startAtHeroSelection(0);
+    game.seconds(1);
+    press(next);
+    EXPECT_EQ(wornWingI(), -1);
+    EXPECT_EQ(game.controls().size(), 1U);
+    press(go);
+    EXPECT_TRUE(game.isShown("CapterPanel.CapterPanel"));
+    EXPECT_TRUE(game.state().teaching);
+}
+
 TEST_F(WingTest, OnXiaoMiTheScreenOpensWithTheBestOwnedWing) {
     game.options.set("Data.channelType", "XiaoMi");
     startAtHeroSelection();
@@ -197,6 +208,16 @@ TEST_F(PetScreenTest, APetIsSummonedRaisedAndChosen) {
     press("PetPanel.Fight::GotoFight");
     EXPECT_EQ(data().savePetI, 0);
     EXPECT_TRUE(game.sees("已出战"));
+}
+
+TEST_F(PetScreenTest, WithoutTheStrictDisplayThePriceStandsBesideTheButton) {
+    startAtHeroSelection();
+    Data::isStrictUI = false;
+    for (const char* screen : {next, "PetCorner"}) {
+        press(screen);
+        EXPECT_TRUE(game.sees("价格："));
+        EXPECT_FALSE(game.sees("元购买"));
+    }
 }
 
 TEST_F(PetScreenTest, TheRoadToTheBossChaptersLeavesNeitherAStrangeHeroNorTheCoinFlag) {
