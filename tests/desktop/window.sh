@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# window.sh GAME: the real program, on the X display that this is started on.
+# window.sh GAME: the real program, on the X display that this is started on. playtest must lie beside it.
 set -euxo pipefail
 game=$1
+playtest=$(dirname "$game")/playtest
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+save=$work/emberwing
 
 # refused COMMAND...: it fails by itself, and says why in one line.
 refused() {
@@ -14,21 +16,57 @@ refused() {
   [[ $status == 1 && $said == "emberwing: "* && $said != *$'\n'* ]]
 }
 
+open_game() {
+  "$game" --verbose "$@" 2>"$work/log" &
+  running=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$running")
+  await_log 'the game is open'
+  xdotool windowfocus --sync "$window"
+}
+
+await_log() {
+  timeout 60 bash -c 'until grep -q "$1" "$2"; do sleep 0.2; done' - "$1" "$work/log"
+}
+
+close_game() {
+  sleep 2
+  kill -TERM "$running"
+  wait "$running"
+}
+
+# click_agreement LEFT: ticks the title screen's box in a picture of 1260 by 540 that begins LEFT pixels into the window.
+click_agreement() {
+  local x y
+  read -r x y < <(printf 'frames 60\ncontrols\n' | "$playtest" --size 1260x540 |
+    sed -nE 's|.*/Agree","label":"[^"]*","x":([0-9]+)[^,]*,"y":([0-9]+).*|\1 \2|p')
+  sleep 2
+  xdotool mousemove --window "$window" $((x + $1)) "$y" click 1
+}
+
+has_agreed() {
+  "$playtest" --save-dir "$save" <<<prefs | grep '"IsSelectToggle":1' >/dev/null
+}
+
 "$game" --help | grep -- --save-dir
 refused env -u DISPLAY "$game"
+refused env __EGL_VENDOR_LIBRARY_FILENAMES=none "$game"
 refused "$game" --android "$work/missing.json"
 
-"$game" --verbose 2>"$work/log" &
-first=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$first")
-sleep 2
-xdotool windowfocus --sync "$window" windowsize --sync "$window" 1500 500 mousemove --window "$window" 750 400 click 1
-sleep 1
-
-: "A second copy must not touch the same save."
+: "A click lands after a resize to beyond 21:9, a second copy is refused, and closing loses nothing."
+open_game
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1560 540
+click_agreement 150
 refused "$game"
+close_game
+has_agreed
 
-: "Closing the window is a clean end."
-kill -TERM "$first"
-wait "$first"
-compgen -G "$work/emberwing/*"
+: "With a damaged save and no sound device the game still opens; a notice shields it until a key dismisses that."
+echo rubbish >"$save/prefs.db"
+SDL_AUDIODRIVER=none open_game --size 1260x540
+click_agreement 0
+sleep 1
+xdotool key Return
+click_agreement 0
+close_game
+has_agreed
+grep -q rubbish "$save"/prefs.db.damaged-*

@@ -29,6 +29,7 @@ double secondsOf(std::chrono::duration<double> span) {
 void GameLoop::run() {
     const WallClock::time_point start = WallClock::now();
     int frames = 0;
+    Console::log("the game is open");
     while (!Platform::isQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         window_.fitScreen();

@@ -1,13 +1,8 @@
 #include "engine/audio/Mixer.h"
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
-#include "engine/base/Console.h"
 #include "engine/scene/Content.h"
 
 namespace ember::Audio {
@@ -19,40 +14,28 @@ constexpr float glidePerFrame = 1 / (0.008F * Mixer::sampleRate);
 constexpr float ceiling = 0.95F;
 constexpr float recoveryPerFrame = 1 / (0.4F * Mixer::sampleRate);
 
-/// Empty if the file is not what the content build makes.
-std::vector<std::int16_t> decode(const std::string& path) {
-    std::vector<std::int16_t> samples;
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) == 0) {
-        const vorbis_info& format = *ov_info(&file, -1);
-        if (format.rate == Mixer::sampleRate && format.channels == Mixer::channels) {
-            constexpr bool isBigEndian = std::endian::native == std::endian::big;
-            std::int16_t block[4096];
-            long bytes = 0;
-            while ((bytes = ov_read(&file, reinterpret_cast<char*>(block), sizeof block, isBigEndian, sizeof *block,
-                                    /*sgned=*/1, nullptr)) > 0) {
-                samples.insert(samples.end(), block, block + bytes / sizeof *block);
-            }
-        }
-        ov_clear(&file);
-    }
-    if (samples.empty()) Console::warn("cannot play " + path);
-    return samples;
+Samples decode(const std::string& path) {
+    return OggFile(path).readRest();
 }
 
 }  // namespace
 
 Voice Mixer::start(AudioClip clip, float volume, bool loops) {
-    auto& samples = decoded_[&clip.name()];
-    if (!samples.valid()) samples = std::async(std::launch::async, decode, Content::locate(clip.file()));
+    Sound sound{Voice{++voicesStarted_}, volume, volume};
+    if (loops) {
+        sound.loop = std::make_unique<OggFile>(Content::locate(clip.file()));
+    } else {
+        auto& samples = decoded_[&clip.name()];
+        if (!samples.valid()) samples = std::async(std::launch::async, decode, Content::locate(clip.file()));
+        sound.samples = samples;
+    }
 
     const std::lock_guard lock(mutex_);
     if (sounds_.size() >= mostSounds) {
-        const auto oldest = std::ranges::find(sounds_, false, &Sound::loops);
+        const auto oldest = std::ranges::find_if(sounds_, [](const Sound& other) { return !other.loop; });
         if (oldest != sounds_.end()) sounds_.erase(oldest);
     }
-    sounds_.push_back({Voice{++voicesStarted_}, samples, loops, volume, volume});
-    return sounds_.back().voice;
+    return sounds_.emplace_back(std::move(sound)).voice;
 }
 
 template <class Change>
@@ -84,19 +67,25 @@ void Mixer::mix(std::span<float> stream) {
 }
 
 bool Mixer::Sound::addTo(std::span<float> stream) {
-    if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return !isStopped;
-    const Samples& source = samples.get();
+    if (!loop && samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return !isStopped;
+    const Samples& source = loop ? piece : samples.get();
     const bool isHalting = isPaused || isStopped;
     for (std::size_t at = 0; at < stream.size(); at += channels) {
         if (isHalting && gain == 0) return !isStopped;
-        if (position == source.size()) {
-            if (!loops || source.empty()) return false;
-            position = 0;
-        }
+        if (position == source.size() && !readNextPiece()) return false;
         gain = std::clamp(isHalting ? 0 : volume, gain - glidePerFrame, gain + glidePerFrame);
         for (int side = 0; side < channels; ++side) stream[at + side] += source[position++] * gain / fullScale;
     }
     return true;
+}
+
+bool Mixer::Sound::readNextPiece() {
+    if (!loop) return false;
+    piece.clear();
+    position = 0;
+    if (loop->readSome(piece)) return true;
+    loop->rewind();
+    return loop->readSome(piece);
 }
 
 void Mixer::limit(std::span<float> stream) {

@@ -82,8 +82,11 @@ Geometry unplacedShape(const Shape& shape) {
         for (const auto& [position, uv, rise] : face) {
             geometry.vertices.push_back({position, normal, uv, lerp(shape.color, top, rise), shape.glow});
         }
-        for (std::uint32_t i = 2; i < face.size(); ++i)
+        for (std::uint32_t i = 2; i < face.size(); ++i) {
+            // A taper to a point leaves triangles that are only lines.
+            if (normalOf({face[0], face[i - 1], face[i]}) == Vec3::zero) continue;
             indices.insert(indices.end(), {first, first + i - 1, first + i});
+        }
     }
     if (shape.smooth) smoothen(geometry);
     return geometry;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/base/Console.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Pictures.h"
@@ -14,13 +15,12 @@
 namespace ember {
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr std::size_t mostPages = 4;
+constexpr int pageSide = 1536;
 constexpr int largestAtlased = 600;
 constexpr int largestSide = 8192;
 constexpr int repeatingSide = 256;
-/// Once pictures with textures of their own hold more pixels, those that the last frame did not draw are freed.
-constexpr double loosePixelBudget = 32e6;
+/// How many screens' worth of pixels may be kept in the hope that they are drawn again, in the atlas and outside it.
+constexpr double spareScreens = 3;
 
 using Pixel = std::array<std::uint8_t, 4>;
 
@@ -109,7 +109,7 @@ private:
 /// Pages that fill up shelf by shelf, and are only ever emptied all at once.
 class Atlas {
 public:
-    bool isOverfull() const { return pages_.size() > mostPages; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
 
     TextureRegion add(const Bitmap& bitmap) {
         const Bitmap padded = bitmap.bordered();
@@ -165,6 +165,8 @@ struct Textures::Store {
         std::map<PictureKey, TextureRegion> pictures;
         std::unordered_map<std::uint64_t, TextureRegion> glyphs;
         TextureRegion white;
+        /// What the first frame since it was emptied needed.
+        int neededPages = 0;
     } atlased;
     std::map<PictureKey, LoosePicture> loose;
     std::unordered_map<const std::string*, Texture> repeating;
@@ -225,12 +227,14 @@ const TextureRegion& Textures::white() {
 }
 
 void Textures::beginFrame() {
-    if (store_->atlased.atlas.isOverfull()) store_->atlased = {};
+    const double sparePixels = spareScreens * Screen::width() * Screen::height();
+    Store::Atlased& atlased = store_->atlased;
+    if (atlased.neededPages == 0) atlased.neededPages = atlased.atlas.pageCount();
+    if (atlased.atlas.pageCount() - atlased.neededPages > std::ceil(sparePixels / pageSide / pageSide)) atlased = {};
 
     double pixels = 0;
     for (const auto& [key, picture] : store_->loose) pixels += picture.pixels;
-    if (pixels > loosePixelBudget)
-        std::erase_if(store_->loose, [](const auto& entry) { return !entry.second.wasDrawn; });
+    if (pixels > sparePixels) std::erase_if(store_->loose, [](const auto& entry) { return !entry.second.wasDrawn; });
     for (auto& [key, picture] : store_->loose) picture.wasDrawn = false;
 }
 
