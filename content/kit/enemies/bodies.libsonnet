@@ -3,13 +3,14 @@
 local fx = import 'kit/effects.libsonnet';
 local cues = import 'kit/enemies/cues.libsonnet';
 local f = import 'kit/enemies/figure.libsonnet';
+local shots = import 'kit/enemies/shots.libsonnet';
 
 local step = 1 / 60;
 local indices(list) = std.range(0, std.length(list) - 1);
 local inOrder(list) = std.sort(list, function(cue) cue.at);
-local cueObjects(list) = [list[i] { name: 'Cue' + i, active: false } for i in indices(list)];
+local cueObjects(list) = [f.painted(list[i]) { name: 'Cue' + i, active: false } for i in indices(list)];
 local strikeLight(attack, name) =
-  { name: name, active: false, components: [{ class: 'SoundCue', clip: attack.sound }], children: attack.effects };
+  { name: name, active: false, components: [{ class: 'SoundCue', clip: attack.sound }], children: std.map(f.painted, attack.effects) };
 
 // A chain shows one object a step and counts each wait from the last, so the waits allow for that.
 local chainedSkill(skill, i) =
@@ -50,7 +51,7 @@ local hurtSkin(model='Model') =
 local bossSkin(size) = {
   name: 'BossSkin',
   active: false,
-  children: [fx.aura(f.ember, size[0] + 0.3, 16), fx.glow('#FF3B1E50', size[1] * 1.5) { position: [0, size[1] / 2, 0] }],
+  children: [fx.aura(f.ember, size[0] + 0.3, 16), fx.glow(f.danger + '50', size[1] * 1.5) { position: [0, size[1] / 2, 0] }],
 };
 
 local smallDeath = { Obj: '@enemies/effects/enemyDeath', AC: 'enemy/death', Num: 1, spawnPointTF: 'Heart' };
@@ -163,13 +164,13 @@ local touchZone(size, flies) = {
     name: name,
     tag: '',
     removers:: [],
+    children: [super.children[0] + f.roaring] + super.children[1:],
     fighter+:: { deadEffect: bossDeath },
     physics+:: { mass: 20 },
   },
   // A boss of the fly sections stays `ahead` of the hero, from its entrance on.
-  runBoss(name, ahead):: $.boss(name) {
+  runBoss(name, ahead):: $.boss(name) + shots.pacedInEndless + {
     fighter+:: { hurtIgnoreForceType: 'IgnoreV3', deadIgnoreForceType: 'IgnoreV3', isFlyEnemy: true },
-    components+: [{ class: 'FollowMove' }],
     children+: [cues.appear(0, ahead) { name: 'Entrance' }],
   },
 

@@ -36,7 +36,7 @@ local head = [f.joint('Body', [
     s.box([0.6, 0.08, 1.4], f.ember, [0, 0, 0.7]) + f.lit,
     s.cone(0.22, 0.8, '#C8281E', [0, -0.55, 1]) { turn: [200, 0, 0], top: f.heat, sides: 4, glow: 0.7 },
   ], [0, -0.15, 0]),
-  fx.tuned(fx.flame(f.ember, 1.5), { direction: [0, 0.3, -1] }) { position: [0, 0.3, -1.2] },
+  fx.tuned(f.flame(1.5), { direction: [0, 0.3, -1] }) { position: [0, 0.3, -1.2] },
 ])];
 
 local hovering(y=0, z=0, pitch=0, gape=6) = { Body: { position: [0, y, z], rotation: [pitch, 0, 0] }, Jaw: [gape, 0, 0] };
@@ -60,8 +60,8 @@ local firstPhase = bodies.phase(kind, f.model(headClips, head, [0, 3.6, 1]), {
   deadTime: headSeconds,
   nextPartTF: 'DragonBody',
   intoPartTF: 'DragonBody/Torso',
-  moveRangeStartTF: 'Middle',
-  moveRangeEndTF: 'Right',
+  moveRangeStartTF: 'HeadNear',
+  moveRangeEndTF: 'HeadFar',
   moveSpeed: 2,
   bodyRadius: 2,
   attackDistance: 1.6,
@@ -71,7 +71,7 @@ local firstPhase = bodies.phase(kind, f.model(headClips, head, [0, 3.6, 1]), {
   deadEffect: { Num: 1, AC: 'enemy/roar', spawnPointTF: 'Model/Body' },
 }, [bodies.attack([fx.burst(f.ember, 1.3) { position: [0, 1, 3] }], force=10)], [
   bodies.skill([cues.shoot(at, '@bosses/dragon/dragonFire', [0, 0.8, 1.8]) for at in [0.9, 1.9]]),
-  bodies.skill([cues.sound(0.3, 'enemy/roar'), meteors(0.5, [0, 0, 4], 7)]),
+  bodies.skill([cues.sound(0.3, 'enemy/roar'), meteors(0.5, [0, 0, 0], 7)]),
 ]);
 
 // The second phase faces the camera: its +z is toward the lane, and its x runs along it.
@@ -119,13 +119,13 @@ local rising = {
   name: 'Rise',
   position: [0, -riseDepth, 0],
   components: [{ class: 'ChangeTarget', TargetTF: '.', _Moves: [{ AddLocalV3: [0, riseDepth, 0], Duration: 1.4, NextInterval: 1.4 }] }],
-  children: [f.model(bodyClips, trunk, [0, 3.6, 2.5])],
+  children: [f.model(bodyClips, trunk, [0, 3.6, 2.5]) + f.roaring],
 };
 // Turns a cue's forward along the lane, from under the middle of the body.
 local onLane(heading, height=0) = { position: [0, height, behindLane], rotation: [0, heading, 0] };
 local slam(side) = [
   cues.show(0.1, shots.mark(1.5, 1), [side * clawApart, 0, behindLane], 1.05),
-  cues.show(1.12, shots.blast([fx.shockwave(f.ember, 2.6), fx.debris(ridge, 10, 0.35, 11)], kind.power(), 1.4, 'enemy/stomp') { components: super.components[:1] }, [side * clawApart, 0, behindLane]),
+  cues.show(1.12, shots.burst([fx.shockwave(f.ember, 2.6), fx.debris(ridge, 10, 0.35, 11)], kind.power(), 1.4, 'enemy/stomp'), [side * clawApart, 0, behindLane]),
   cues.shoot(1.12, '@bosses/dragon/clawWave', [0, 0, 0]) { position: [side * (clawApart + 1.9), 0.4, behindLane], rotation: [0, side * 90, 0] },
 ];
 
@@ -146,10 +146,11 @@ local secondPhase = bodies.phase(kind, rising { clips:: bodyClips }, {
 {
   name: 'DragonLair',
   children: [
-    firstPhase { name: 'Dragon', position: [0, 0, 4], rotation: [0, 180, 0], children+: [fx.shadow(1.6)] },
+    firstPhase { name: 'Dragon', position: [0, 0, -1.5], rotation: [0, 180, 0], children+: [fx.shadow(1.6)] },
     secondPhase { name: 'DragonBody', active: false, position: [-behindLane, 0, 0], rotation: [0, 90, 0] },
     { name: 'Left', position: [0, 0, -5] },
-    { name: 'Middle' },
+    { name: 'HeadNear', position: [0, 0, -3] },
+    { name: 'HeadFar', position: [0, 0, 1] },
     { name: 'Right', position: [0, 0, 5] },
     { name: 'Pyre', position: [-1, 3, 0] },
   ],

@@ -4,12 +4,13 @@ local rig = import 'kit/figures/rig.libsonnet';
 local s = import 'kit/shapes.libsonnet';
 
 local ember = '#FF6A24';
+local danger = '#F02818';
 local heat = '#FFD070';
 
 local warning = fx.group('Tell', [
   fx.flare('Mark', [
-    s.extrude([[0, 0], [0.11, 0.46], [-0.11, 0.46]], 0.05, '#FF3B1E', [0, 0.1, 0]) { top: heat, glow: 1 },
-    s.sphere(0.075, '#FF3B1E') { glow: 1, sides: 4 },
+    s.extrude([[0, 0], [0.11, 0.46], [-0.11, 0.46]], 0.05, danger, [0, 0.1, 0]) { top: ember, glow: 1 },
+    s.sphere(0.075, danger) { glow: 1, sides: 4 },
   ], 0.45, { blend: 'Alpha', sizes: [0.4, 1.3, 1, 1, 1] }),
   fx.flash(ember, 1.3, 0.3) { position: [0, 0.25, 0] },
 ]);
@@ -30,10 +31,13 @@ local states(clips) =
   + numbered('Skill', 4, std.get(clips, 'skills', []))
   + (if 'born' in clips then [state('Born', { StateI: 5 }, clips.born)] else []);
 
-local withWarnings(animator) = animator {
+local deathCry = { name: 'Cry', active: false, components: [{ class: 'SoundCue', clip: 'enemy/boss_death' }] };
+
+// Shows the object `name` throughout the states whose names begin with one of `prefixes`.
+local showing(animator, name, prefixes) = animator {
   states: [
-    if std.startsWith(each.name, 'Attack') || std.startsWith(each.name, 'Skill')
-    then each { poses: [pose { Tell: { active: true } } for pose in each.poses] }
+    if [prefix for prefix in prefixes if std.startsWith(each.name, prefix)] != []
+    then each { poses: [pose { [name]: { active: true } } for pose in each.poses] }
     else each
     for each in animator.states
   ],
@@ -42,6 +46,7 @@ local withWarnings(animator) = animator {
 {
   ember:: ember,
   heat:: heat,
+  danger:: danger,
   soot:: '#24222E',
   iron:: '#4C5168',
   steel:: '#9098AE',
@@ -49,6 +54,16 @@ local withWarnings(animator) = animator {
   brass:: '#A8763A',
   lit:: { glow: 1 },
   both:: { mirror: true },
+
+  // Light that is added turns white on a bright sky. Danger must stay red, so enemies' effects are painted on instead.
+  painted(effect):: effect {
+    [if 'components' in effect then 'components']: [
+      if (c.class == 'ParticleSystem' || c.class == 'Trail') && !('blend' in c) then c { blend: 'Alpha' } else c
+      for c in effect.components
+    ],
+    [if 'children' in effect then 'children']: std.map($.painted, effect.children),
+  },
+  flame(size):: fx.tuned(fx.flame(ember, size), { blend: 'Alpha', colors: [heat, ember + 'E0', '#C8281E00'] }),
 
   joint(name, shapes, position=[0, 0, 0], children=[]):: s.part(name, shapes, position, children) { layer: 'Enemy' },
   // The same limb on either side, as NAME + 'R' and NAME + 'L'. `position` is the right one's.
@@ -64,11 +79,17 @@ local withWarnings(animator) = animator {
     clips:: clips,
     name: 'Model',
     scale: scale,
-    components: [withWarnings(animator)],
-    children: joints + [warning { active: false, position: crown, scale: 1 / std.sqrt(scale) }],
+    components: [showing(animator, 'Tell', ['Attack', 'Skill'])],
+    children: joints + [warning { active: false, position: crown, scale: 1.25 / std.sqrt(scale) }],
   },
   humanoid(clips, build, armour, carried={}, scale=1, height=2.15)::
-    $.model(clips, [rig.skeleton(build, armour, 'Enemy', carried)], [0, height, 0.1], scale, rig.animator(build, states(clips))),
+    $.model(clips, [rig.skeleton(build, armour, 'Enemy', carried)], [0, height, 0.1], scale, rig.animator(build, states(clips)))
+    + $.turned(24),
+  // Add it to a boss's figure.
+  roaring:: { components: [showing(super.components[0], 'Cry', ['Dead'])] + super.components[1:], children+: [deathCry] },
+  // Add it to a figure whose shoulders would hide it in profile.
+  turned(degrees):: { components+: [{ class: 'QuarterTurn', degrees: degrees }] },
+
 
   // A component that keeps its object turning by these degrees a second.
   spinner(turning)::

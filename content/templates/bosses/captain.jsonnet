@@ -81,6 +81,6 @@ local fire(at) = [cues.shoot(at, '@bosses/captain/cannonball', muzzle), cues.sho
     ]
   ) + bodies.boss('captain'),
   cannonball: shots.bullet([shots.spinning(ball), fx.trail(f.ember, 0.7)], kind.power(), speed=8.5, radius=0.35, sound='skill/explosion'),
-  anchorWave: shots.wave(f.ember, kind.power(0.8), speed=8, seconds=1.3),
+  anchorWave: shots.wave(kind.power(0.8), speed=8, seconds=1.3),
   broadside: shots.strike([fx.explosion(f.ember, 1.5)], kind.power(), 1, 1, omen=[shots.falling(ball, 1)]),
 }

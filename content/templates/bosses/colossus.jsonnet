@@ -1,5 +1,5 @@
 // The foundry's boss: a walking furnace. It is slow, and takes the floor away: with a jet of flame that only its back is
-// safe from, with pools of slag, and with a fist on a rocket.
+// safe from, with a blast that rains slag, and with a fist on a rocket.
 local fx = import 'kit/effects.libsonnet';
 local bodies = import 'kit/enemies/bodies.libsonnet';
 local cues = import 'kit/enemies/cues.libsonnet';
@@ -34,7 +34,7 @@ local armour = {
   shin: [s.box([0.36, 0.38, 0.4], plate, [0, -0.16, 0]) { bevel: 0.05, taper: [0.8, 0.8] }, s.wedge([0.3, 0.2, 0.2], rust, [0, 0.04, 0.2])],
   foot: [s.box([0.4, 0.16, 0.58], rust, [0, -0.02, 0.08]) { taper: [0.85, 0.75] }],
 };
-local chimneys = [fx.flame(f.ember, 0.3) { position: [x, 0.62, -0.32] } for x in [0.2, -0.2]];
+local chimneys = [f.flame(0.3) { position: [x, 0.62, -0.32] } for x in [0.2, -0.2]];
 
 local guard = rig.stand + m.legs.tall { lean: 8, armR: [-8, 50, 130, 14], armL: [4, 45, 140, 14] };
 local drawn = guard + m.legs.coiled { lean: 0, twist: 40, armR: [-60, 110, 140] };
@@ -46,21 +46,20 @@ local clips = soldier.bossClips(guard, 1.3) {
   attacks: [f.blow(guard, drawn, punched, 0.7, 1.3)],
   skills: [
     f.timed([[0, guard], [0.5, swelling], [1.05, swelling], [1.2, venting], [2.9, venting { lean: 18 }], [3.4, guard]]),
-    f.timed([[0, guard], [0.4, venting], [0.6, venting], [0.7, swelling], [1.6, swelling], [2, guard]]),
+    f.timed([[0, guard], [0.4, venting], [0.95, venting], [1.05, swelling], [1.8, swelling], [2.2, guard]]),
     f.timed([[0, guard], [0.45, drawn], [0.85, drawn], [0.95, punched], [0.97, fistless], [1.8, fistless], [2.2, guard]]),
   ],
 };
-local jet = fx.tuned(fx.flame(f.ember, 1.7), { rate: 70, direction: [0, -0.08, 1], spread: 9, startSpeed: 12, sizes: [0.3, 1, 1.2, 0.4], worldSpace: false });
+local jet = fx.tuned(f.flame(1.7), { rate: 70, direction: [0, -0.08, 1], spread: 9, startSpeed: 12, sizes: [0.3, 1, 1.2, 0.4], worldSpace: false });
 local jetPlace = [0, 1.5, 1];
-local scorch(z) = { name: 'Scorch', position: [0, -0.5, z], components: [shots.pool([], kind.power(0.4), 1.05, 0, 0.4).components[0]] };
+local scorch(z) = shots.burn([], kind.power(0.35), 1.05, every=0.45) { name: 'Scorch', position: [0, -0.5, z] };
 local slag = [s.sphere(0.4, f.ember) { top: f.heat, rough: 0.08, sides: 6 } + f.lit];
-local slagSeconds = 3.5;
 
 local boss = bodies.arena(
   kind,
   f.humanoid(clips, rig.build { thigh: 0.34, shin: 0.34, hipWidth: 0.25, chest: 0.5, shoulderWidth: 0.68, upperArm: 0.38, forearm: 0.46 }, armour, { Back: chimneys }, 2.15, 2.05),
   [1.25, 4],
-  { class: 'Boss', isBoss: true, moveSpeed: 1.2, attackCheckDistance: 4, attackDistance: 3.4, attackCD: 3, skillCD: 6 },
+  { class: 'Boss', isBoss: true, moveSpeed: 1.2, attackCheckDistance: 4, attackDistance: 3.4, attackCD: 3, skillCD: 5.2 },
   attacks=[bodies.attack([fx.burst(f.ember, 1.4) { position: [0, 1.2, 3] }], force=12, sound='enemy/stomp')],
   skills=[
     bodies.skill([
@@ -68,14 +67,15 @@ local boss = bodies.arena(
       cues.show(0.2, fx.gather(f.ember, 2, 0.8), [0, 2.6, 1], 1),
       cues.show(0.2, shots.mark(2.4, 1), [0, 0, 3.6], 1),
       cues.sound(1.2, 'skill/fire'),
-      cues.show(1.2, { children: [jet, scorch(1.1), scorch(3.9)] }, jetPlace, 1.7),
+      cues.show(1.2, { children: [jet, scorch(0.7), scorch(3.6)] }, jetPlace, 1.7),
     ]),
     bodies.skill([
-      cues.sound(0.65, 'enemy/cast'),
-      cues.show(0.65, fx.explosion(f.ember, 1.3), [0, 4.8, -1]),
-      cues.lay(0.8, '@bosses/colossus/slagFall', [2.4, -3, 7, -7.5], 0.2),
-    ]),
-    bodies.skill([cues.shoot(0.95, '@bosses/colossus/rocketFist', [0, 0.9, 2])]),
+      cues.sound(0, 'enemy/cast'),
+      cues.show(0, shots.mark(2.7, 1), lasts=1),
+      cues.show(1, shots.burst([fx.shockwave(f.ember, 3), fx.explosion(f.ember, 2.4) { position: [0, 2, 0] }], kind.power(), 2.5), lasts=0.9),
+      cues.lay(1.1, '@bosses/colossus/slagFall', [4.5, -4.5, 8.5, -8.5], 0.15),
+    ], weight=2),
+    bodies.skill([cues.shoot(0.95, '@bosses/colossus/rocketFist', [0, 0.9, 1.4])]),
   ]
 );
 
@@ -84,7 +84,7 @@ local boss = bodies.arena(
   // For a level to show before the fight: the arena switches it on.
   placed: boss + bodies.boss('placedColossus') { rotation: [0, 180, 0], fighter+:: { enabled: false } },
   rocketFist: shots.bullet(
-    [shots.solid([s.group(fist) { scale: [2.1, 2.1, 2.1], turn: [90, 0, 0] }]), fx.flame(f.ember, 1) { position: [0, 0, -0.5], rotation: [-90, 0, 0] }],
+    [shots.solid([s.group(fist) { scale: [2.1, 2.1, 2.1], turn: [90, 0, 0] }]), f.flame(1) { position: [0, 0, -0.5], rotation: [-90, 0, 0] }],
     kind.power(1.2),
     speed=10,
     radius=0.5,
@@ -94,8 +94,8 @@ local boss = bodies.arena(
     fx.explosion(f.ember, 1.1),
     { name: 'Spill', components: [{ class: 'SpawnBullet', steps: [{ randomSpawnObjs: ['@bosses/colossus/slagPool'], delayTime: 0.1 }] }] },
   ], kind.power(0.6), 0.9, 0.9, 'skill/fire', [shots.falling(slag, 0.9)]),
-  slagPool: shots.pool([
+  slagPool: shots.burn([
     shots.solid([s.sphere([1, 0.14, 1], '#E03A18') { top: f.heat, rough: 0.04 } + f.lit]),
-    fx.tuned(fx.flame(f.ember, 0.6), { area: [0.5, 0, 0.8] }),
-  ], kind.power(0.3), 0.8, slagSeconds),
+    fx.tuned(f.flame(0.6), { area: [0.5, 0, 0.8] }),
+  ], kind.power(0.3), 0.8, every=0.7) + shots.lasting(3.5),
 }

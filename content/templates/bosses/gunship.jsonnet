@@ -23,7 +23,7 @@ local joints = [f.joint('Body', [
   sail(-1.7, 0.8),
 ], [0, 1.5, 0], [
   f.joint('Gun', [s.lathe([[0.3, 0], [0.22, 0.9], [0.32, 0.95], [0.32, 1.1], [0, 1.1]], f.iron) { turn: [90, 0, 0] }, s.sphere(0.2, f.ember, [0, 0, 1.05]) { sides: 5 } + f.lit], [0, -0.6, 0.2]),
-] + [fx.flame(f.ember, 0.7) { position: [0, -0.55, z], rotation: [-150, 0, 0] } for z in [-0.6, -1.7]])];
+] + [f.flame(0.7) { position: [0, -0.55, z], rotation: [-150, 0, 0] } for z in [-0.6, -1.7]])];
 
 local pose(pitch, y=0, z=0, recoil=0) = { Body: { position: [0, y, z], rotation: [pitch, 0, 0] }, Gun: { position: [0, 0, -recoil] } };
 local volley = [1.5, 2.4, 3.3];
@@ -48,11 +48,10 @@ local muzzle = [0, 0.8, 1.4];
     { skillCd: 7.5 },
     skills=[
       bodies.skill([cues.move(0, 1, [0, 0, -6])] + [cues.shoot(at, '@bosses/gunship/shell', muzzle) for at in volley] + [cues.move(3.8, 1, [0, 0, 6]), cues.appear(4.85, reach)]),
-      // The shells land in the hero's path.
-      bodies.skill([cues.sound(0.5, 'enemy/shoot'), cues.lay(0.5, '@bosses/gunship/mortar', [-4, -4], 1)]),
+      bodies.skill([cues.sound(0.5, 'enemy/shoot'), cues.lay(0.5, '@bosses/gunship/mortar', [reach, reach], 1.2)]),
     ],
     touch=0
   ) + bodies.runBoss('gunship', reach),
-  shell: shots.bullet([shots.spinning(shell), fx.trail(f.ember, 0.6)], kind.power(), speed=8, radius=0.3, sound='skill/explosion') + shots.paced,
-  mortar: shots.strike([fx.explosion(f.ember, 1.4)], kind.power(), 1, 0.9, omen=[shots.falling(shell, 0.9)]),
+  shell: shots.bullet([shots.spinning(shell), fx.trail(f.ember, 0.6)], kind.power(), speed=8, radius=0.3, sound='skill/explosion') + shots.pacedInEndless,
+  mortar: shots.strike([fx.explosion(f.ember, 1.4)], kind.power(), 1, 0.9, omen=[shots.falling(shell, 0.9)]) + shots.pacedInEndless,
 }

@@ -11,7 +11,7 @@ local kind = (import 'tables/enemies.libsonnet').mantis;
 local jade = '#2F5A48';
 local pale = '#6A9A66';
 local legs(side, reaches) = [
-  s.tube([[side * 0.15, 0, z * 0.25], [side * 0.45, 0.3, z * 0.7], [side * 0.55, -0.85, z]], [0.08, 0.06, 0.015], f.soot) { sides: 4, top: jade }
+  s.tube([[side * 0.15, 0, z * 0.25], [side * 0.45, 0.3, z * 0.7], [side * 0.55, -0.85, z]], [0.11, 0.09, 0.03], f.soot) { sides: 4, top: jade }
   for z in reaches
 ];
 local scythe = [
@@ -79,7 +79,7 @@ local leaves = fx.tuned(fx.debris(pale, 12, 0.2, 6), { gravityModifier: 0.5, wor
     attacks=[bodies.attack([fx.slash(f.ember, 2.6) { position: [0, 1.7, 0.7] }], share=0.8)],
     skills=[
       bodies.skill([
-        cues.show(0.2, fx.beam('#FF3B1E60', 9, 0.25, 0.7), [0, 0.15, 0], 0.7),
+        cues.show(0.2, shots.track(9, 0.7), lasts=0.7),
         cues.sound(0.85, 'skill/wind'),
         cues.move(0.9, 0.5, [0, 0, 16], [cues.zone(kind.power(), [1, 1.2, 1.6], [0, 0.6, 1]), leaves, fx.trail(f.ember, 1.4) { position: [0, 1.2, 1] }]),
       ], weight=3),

@@ -18,7 +18,7 @@ local joints = [f.joint('Body', [
   s.sphere([0.55, 0.65, 1], plumage) { turn: [-20, 0, 0], top: '#565088' },
   s.tube([[0, 0.2, 0.5], [0, 0.75, 0.85], [0, 0.95, 1.2]], [0.42, 0.3, 0.28], '#8A88B0'),
   s.extrude([[1.25, 1.15], [1.75, 1], [1.9, 0.6], [1.6, 0.76], [1.25, 0.72]], 0.26, spark) { bevel: 0.08 },
-  s.box([0.6, 0.08, 0.2], '#FF3B1E', [0, 1.02, 1.12]) { turn: [15, 0, 0] } + f.lit,
+  s.box([0.6, 0.08, 0.2], f.danger, [0, 1.02, 1.12]) { turn: [15, 0, 0] } + f.lit,
   s.extrude([[1.2, 1.15], [0.6, 1.8], [0.7, 1.35], [0.2, 1.4], [0.7, 0.95]], 0.08, spark) { glow: 0.6 },
   s.extrude([[-0.7, 0], [-2.6, 0.1], [-1.9, -0.3], [-2.7, -0.7], [-1.7, -0.65], [-2, -1.1], [-0.6, -0.5]], 0.14, spark) { top: plumage },
   s.tube([[0.25, -0.4, 0], [0.28, -0.85, 0.1], [0.28, -0.95, 0.55], [0.28, -1.2, 0.65]], [0.2, 0.08, 0.1, 0], f.brass) { sides: 4 } + f.both,
@@ -54,9 +54,11 @@ local feather = s.extrude([[0.6, 0], [0, 0.2], [-0.6, 0.12], [-0.4, 0], [-0.6, -
       ),
       bodies.skill([
         cues.move(0, 1, [0, 0, -6]),
+        cues.show(0.9, shots.track(11, 0.6)),
         cues.sound(1.4, 'skill/wind'),
         sweep(1.5, 1.1, 12),
         cues.faceAway(3, 1.5),
+        cues.show(3.05, shots.track(8, 0.6)),
         cues.sound(3.6, 'skill/wind'),
         sweep(3.7, 0.72, 10),
         cues.appear(4.6, reach),
@@ -64,5 +66,5 @@ local feather = s.extrude([[0.6, 0], [0, 0.2], [-0.6, 0.12], [-0.4, 0], [-0.6, -
     ],
     touch=0
   ) + bodies.runBoss('roc', reach),
-  feather: shots.bullet([shots.solid([feather]), fx.trail(spark, 0.5)], kind.power(), speed=9, sound='skill/thunder') + shots.paced,
+  feather: shots.bullet([shots.solid([feather]), fx.trail(spark, 0.5)], kind.power(), speed=9, sound='skill/thunder') + shots.pacedInEndless,
 }

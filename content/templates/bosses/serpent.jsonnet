@@ -37,14 +37,15 @@ local joints = [
   fx.looped(fx.dust('#D8B880', 1.1), 0.25),
 ];
 
-local pose(bends, gape=8, depth=0) =
+local pose(bends, gape=8) =
   { ['Neck' + i]: [bends[i], 0, 0] for i in std.range(0, 3) }
-  + { Head: [bends[4], 0, 0], Jaw: [gape, 0, 0], Body: { position: [0, -depth, 0] }, Mound: { scale: if depth > 4 then 0.01 else 1 } };
+  + { Head: [bends[4], 0, 0], Jaw: [gape, 0, 0] };
 local rest = pose([8, -22, -8, 28, 6]);
 local reared = pose([-8, -22, -10, 15, 5], 45);
 local striking = pose([32, 26, 24, 10, -55], 50);
 local spitting = pose([-25, 35, 55, 45, -105], 50);
-local buried = pose([0, 0, 0, 0, -60], depth=5.5);
+// It shrinks as it sinks, or it would show under a thin floor.
+local buried = pose([0, 0, 0, 0, -60]) { Body: { position: [0, -0.4, 0], scale: [0.4, 0.01, 0.4] }, Mound: { scale: 0.5 } };
 local dive(at) = [[at, rest], [at + 0.35, buried { ease: 'InQuad' }]];
 local rise(at) = [[at, buried], [at + 0.3, reared { ease: 'OutQuad' }], [at + 0.6, rest]];
 local clips = {
@@ -79,6 +80,6 @@ local spike = [s.cone(0.45, 2.6, belly, [0, 1.3, 0]) { top: f.bone, sides: 5, ro
     ],
     touch=0
   ) + bodies.runBoss('serpent', reach),
-  venom: shots.bullet([fx.orb(f.ember, 0.36)], kind.power(), speed=7.5, radius=0.35) + shots.paced,
-  sandSpike: shots.strike([fx.flare('Spike', spike, 0.6, { blend: 'Opaque', colors: ['#FFFFFF'], sizes: [0.2, 1, 1, 1, 0] }), sand], kind.power(0.8), 0.8, 0.75, 'enemy/stomp'),
+  venom: shots.bullet([shots.fireball(0.36)], kind.power(), speed=7.5, radius=0.35) + shots.pacedInEndless,
+  sandSpike: shots.strike([fx.flare('Spike', spike, 0.6, { blend: 'Opaque', colors: ['#FFFFFF'], sizes: [0.2, 1, 1, 1, 0] }), sand], kind.power(0.8), 0.8, 0.75, 'enemy/stomp') + shots.pacedInEndless,
 }

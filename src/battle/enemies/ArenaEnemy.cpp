@@ -20,6 +20,7 @@ void ArenaEnemy::SetInit() {
     roster_.join(*this);
     curSkillCD = static_cast<float>(Random::between(0, skillCD + firstSkillExtraWait));
     myRigidbody->freezeX = false;
+    myRigidbody->useGravity = true;
     isBorned = false;
     myAnimator->setFloat("Forward", 1);
     if (Player::self && Player::self->position().x == position().x) becomeBorn();
@@ -111,6 +112,7 @@ void ArenaEnemy::SetReceiveAttack(int attack, const Vec3& force, bool isCrit) {
         hurtSkinEffectTF.start();
         return;
     }
+    myRigidbody->useGravity = true;  // a skill may have left it hanging
     die();
     if (isBoss) winBattle(Player::self ? Player::self->position() : position(), sweep());
 }

@@ -49,6 +49,6 @@ local clips = soldier.clips(guard, 0.45) {
       cues.shoot(1.18, '@enemies/arena/bomb', [0, 1.5, 0.4], [58]),
     ])]
   ),
-  bomb: shots.lob([shots.spinning(bomb), fx.trail(f.ember, 0.35, 0.4)], speed=12, blast='@enemies/arena/bombBlast', drag=2),
-  bombBlast: shots.blast([fx.explosion(f.ember, 1.4)], kind.power(), 1.2),
+  bomb: shots.lob([shots.spinning(bomb), fx.trail(f.ember, 0.35, 0.4)], speed=12, blast='@enemies/arena/kegBlast', drag=2),
+  kegBlast: shots.burst([fx.explosion(f.ember, 1.4)], kind.power(), 1.2) + shots.lasting(1),
 }

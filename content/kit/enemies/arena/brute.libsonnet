@@ -51,5 +51,5 @@ local impact = fx.group('Impact', [fx.shockwave(f.ember, 1.8), fx.debris('#5C5A6
       cues.shoot(1.02, '@enemies/arena/groundWave', [0, 0.4, -0.8]) + cues.behind,
     ])]
   ) { physics+:: { mass: 5 } },
-  groundWave: shots.wave(f.ember, kind.power(0.7), speed=7.5),
+  groundWave: shots.wave(kind.power(0.7), speed=7.5),
 }

@@ -43,7 +43,7 @@ local armingSeconds = 0.9;
 local mine = [
   s.lathe([[0.42, 0], [0.36, 0.16], [0.16, 0.26], [0, 0.26]], f.soot) { top: f.iron },
   s.cone(0.06, 0.26, f.steel, [0.3, 0.26, 0]) { turn: [0, 0, -35], sides: 4, repeat: { count: 6, turn: [0, 60, 0] } },
-  s.sphere(0.13, '#FF3B1E', [0, 0.28, 0]) { sides: 5 } + f.lit,
+  s.sphere(0.13, f.danger, [0, 0.28, 0]) { sides: 5 } + f.lit,
 ];
 
 {
@@ -69,7 +69,7 @@ local mine = [
         { class: 'SphereCollider', radius: 0.4, isTrigger: true },
         { class: 'SceneProp', attackWithLevels: kind.attackByLevel, isTriggerDead: true, dead: { EffectObj: '@enemies/arena/mineBlast', AC: 'skill/explosion', TF: '..' } },
       ],
-      children: [fx.looped(fx.flash('#FF3B1E', 1.8, 0.35), 0.5) { position: [0, 0.3, 0] }],
+      children: [fx.looped(fx.flash(f.danger, 1.8, 0.35), 0.5) { position: [0, 0.3, 0] }],
     }],
   },
   mineBlast: shots.effect([fx.explosion(f.ember, 1.2)]),

@@ -46,5 +46,5 @@ local clips = {
       cues.shoot(firstShot, '@enemies/arena/pellet', [0, 1.05, 0.9], pitches, every),
     ])]
   ) { physics+:: { mass: 8 } },
-  pellet: shots.bullet([fx.orb(f.ember, 0.2)], kind.power(), speed=7, seconds=2),
+  pellet: shots.bullet([shots.fireball(0.24)], kind.power(), speed=7, seconds=2),
 }

@@ -12,7 +12,7 @@ local joints = [f.joint('Body', [
   s.sphere([0.18, 0.2, 0.45], plumage) { sides: 6 },
   s.sphere(0.16, f.bone, [0, 0.06, 0.44]) { sides: 6 },
   s.extrude([[0.55, 0.14], [0.78, 0.06], [0.8, -0.1], [0.55, -0.02]], 0.1, f.heat),
-  s.box([0.32, 0.05, 0.08], '#FF3B1E', [0, 0.11, 0.48]) + f.lit,
+  s.box([0.32, 0.05, 0.08], f.danger, [0, 0.11, 0.48]) + f.lit,
   s.extrude([[-0.3, 0.06], [-1, 0.2], [-0.8, 0], [-1, -0.16], [-0.3, -0.08]], 0.12, f.soot),
 ], children=f.pair('Wing', wing, [0.12, 0.08, 0.05])), fx.trail(f.ember + 'A0', 0.4)];
 local pose(pitch, wings) = f.wings(wings) { Body: [pitch, 0, 0] };

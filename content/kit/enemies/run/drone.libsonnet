@@ -1,5 +1,4 @@
 // An eye on a rotor. It holds its distance and shoots, comes within reach for a while, and climbs away.
-local fx = import 'kit/effects.libsonnet';
 local bodies = import 'kit/enemies/bodies.libsonnet';
 local cues = import 'kit/enemies/cues.libsonnet';
 local f = import 'kit/enemies/figure.libsonnet';
@@ -38,5 +37,5 @@ local holding(distance, seconds, speedY=0) = { isKeepPlayerDistanceZ: true, keep
     touch=0,
     seconds=9.5
   ) { components+: [{ class: 'EnemyMoveState', moveStages: [holding(7, 4), holding(1.9, 1, -0.8), holding(1.9, 3), { speedY: 6 }] }] },
-  eyeBolt: shots.bullet([fx.orb(f.ember, 0.17)], kind.power(), speed=6.5, radius=0.2, seconds=1.7) + shots.paced,
+  eyeBolt: shots.bullet([shots.fireball(0.24)], kind.power(), speed=6.5, radius=0.2, seconds=1.7) + shots.paced,
 }

@@ -1,4 +1,4 @@
-// Walks up, and if it is left alive kneels and fires a slow ball at the hero's shins.
+// Kneels in the hero's way, fires a slow ball at their shins, and reloads.
 local fx = import 'kit/effects.libsonnet';
 local bodies = import 'kit/enemies/bodies.libsonnet';
 local cues = import 'kit/enemies/cues.libsonnet';
@@ -24,7 +24,7 @@ local guard = rig.stand + m.legs.tall { lean: 8, twist: 25, armR: [0, 75, 110, 5
 local kneeling = guard + m.legs.kneel { lean: 14, armR: [5, 70, 90, 5] };
 local clips = {
   idle: m.walk(guard, 0.7),
-  skills: [f.timed([[0, guard], [0.2, kneeling], [0.5, kneeling], [0.56, kneeling { lean: -12, armR: [0, 100, 130, 5] }], [0.9, guard]])],
+  skills: [f.timed([[0, guard], [0.2, kneeling], [0.5, kneeling], [0.56, kneeling { lean: -12, armR: [0, 100, 130, 5] }], [1.1, guard], [1.5, guard { armR: [0, 60, 170, 5] }], [2.4, guard]])],
   dead: m.fall(guard, 0.55),
 };
 local muzzle = [0, 0.65, 1.2];
@@ -35,10 +35,10 @@ local muzzle = [0, 0.65, 1.2];
     f.humanoid(clips, rig.build, armour, { GripR: [f.joint('Gun', gun)] }, 0.88, 2.5),
     [0.45, 1.7],
     bodies.steady([0, 0, 1.4]),
-    { skillCd: 2.6 },
+    { skillCd: 0.1 },
     skills=[bodies.skill([cues.shoot(0.5, '@enemies/run/musketBall', muzzle), cues.show(0.5, fx.smoke(count=4, size=0.6), muzzle)])],
-    touch=0.5,
+    touch=0,
     seconds=8
   ),
-  musketBall: shots.bullet([fx.orb(f.ember, 0.18)], kind.power(), speed=6, radius=0.2, seconds=2),
+  musketBall: shots.bullet([shots.fireball(0.24)], kind.power(), speed=6, radius=0.2, seconds=2),
 }

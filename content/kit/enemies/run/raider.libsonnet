@@ -14,7 +14,7 @@ local armour = soldier.armour('#583A44', '#4A4048', 0.9) {
     s.extrude([[0.18, 0.34], [0.1, 0.62], [0, 0.46], [-0.16, 0.66], [-0.16, 0.44], [-0.42, 0.5], [-0.18, 0.2]], 0.08, f.ember) { glow: 0.4 },
   ],
 };
-local torch = f.joint('Torch', [s.cylinder(0.04, 0.9, '#54483E', [0, 0.3, 0]) { taper: [2.6, 2.6], sides: 5 }], children=[fx.flame(f.ember, 0.55) { position: [0, 0.8, 0] }]);
+local torch = f.joint('Torch', [s.cylinder(0.04, 0.9, '#54483E', [0, 0.3, 0]) { taper: [2.6, 2.6], sides: 5 }], children=[f.flame(0.55) { position: [0, 0.8, 0] }]);
 
 local carry(swing) = rig.stand { lean: 24, twist: 10 * swing, armR: [110 + 8 * swing, 50, 200], armL: [50 * swing, 80, 160] };
 local swipe = m.attack(carry(1), 0.6, 0.6, 'Down', carry(0) { lean: -5, armR: [180, 40, 290] }, carry(0) { lean: 40, armR: [50, 5, 60] });

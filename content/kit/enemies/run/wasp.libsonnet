@@ -11,7 +11,7 @@ local wing = [s.extrude([[0.05, 0], [0.1, 0.45], [-0.25, 0.9], [-0.4, 0.7], [-0.
 local joints = [f.joint('Body', [
   s.sphere([0.2, 0.22, 0.26], f.soot) { sides: 6, top: f.iron },
   s.sphere(0.17, f.soot, [0, 0.04, 0.36]) { sides: 6 },
-  s.sphere([0.07, 0.11, 0.09], '#FF3B1E', [0.12, 0.06, 0.41]) { sides: 5 } + f.lit + f.both,
+  s.sphere([0.07, 0.11, 0.09], f.danger, [0.12, 0.06, 0.41]) { sides: 5 } + f.lit + f.both,
   s.tube([[0.05, 0.18, 0.4], [0.08, 0.42, 0.5], [0.1, 0.38, 0.72]], [0.02], f.soot) { sides: 3 } + f.both,
   s.tube([[0.12, -0.1, 0.1], [0.2, -0.3, 0.24], [0.16, -0.5, 0.14]], [0.025], f.soot) { sides: 3 } + f.both,
 ], children=f.pair('Wing', wing, [0.08, 0.16, 0]) + [f.joint('Belly', [
@@ -24,7 +24,7 @@ local joints = [f.joint('Body', [
 local buzz(i, belly, lean=0) = f.wings([20, 70][i % 2]) { Belly: [belly, 0, 0], Body: [lean, 0, 0] };
 local clips = {
   idle: f.loop(0.1, [buzz(0, 45), buzz(1, 45)]),
-  skills: [f.timed([[i * 0.06, buzz(i, std.max(45 - i * 20, -45), std.max(-i * 5, -25))] for i in std.range(0, 28)])],
+  skills: [f.timed([[i * 0.06, buzz(i, std.max(45 - i * 20, -45), std.max(-i * 5, -25))] for i in std.range(0, 42)])],
   dead: f.tumble(),
 };
 
@@ -39,8 +39,9 @@ local clips = {
       cues.move(0.05, 0.5, [0, 0.5, -1]),
       cues.sound(0.7, 'enemy/swing'),
       cues.move(0.75, 0.9, [0, -2.2, 10], [fx.trail(f.ember, 0.5)]),
+      cues.move(1.65, 0.8, [0, 4, 10]),
     ])],
     flies=true,
-    seconds=4.6
+    seconds=4.4
   ) + shots.paced,
 }
