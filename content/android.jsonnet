@@ -1,5 +1,6 @@
 // The words of the stand-in for the Android side. An object maps the labels of a sheet (templates/android.jsonnet) to
 // what they say.
+local leaflets = import 'tables/leaflets.libsonnet';
 local prices = import 'tables/prices.libsonnet';
 
 local lines(list) = std.join('\n', list);
@@ -12,18 +13,8 @@ local page(heading, body) = { Heading: heading, Body: lines(body) };
   exit: page('退出游戏', ['进度已经保存。确定要离开吗？']),
 
   licence: '烬翼 单机版 · 所有支付均为模拟，不收取任何费用',
-  about: lines([
-    '烬翼 Emberwing',
-    '一款横版动作闯关游戏：三位英雄，三十个章节，从港湾一路战到云端。',
-    '画面、音乐与音效均为本项目原创。',
-    '本版本完全离线运行，所有支付均为模拟，不收取任何费用。',
-  ]),
-  help: lines([
-    '奔跑时：空格 跳跃，空中再按一次为二段跳；J 攻击。',
-    '战斗时：A / D 移动，J 连击，1 至 4 释放技能，K 宠物技能。',
-    'L 使用护盾，P 暂停，Esc 返回。所有按钮也都可以用鼠标点击。',
-    '打不过时，用金币强化武器、提升英雄等级，或者带上翅膀和宠物。',
-  ]),
+  about: leaflets.about,
+  help: leaflets.help,
 
   mail: page('邮件', ['收件箱里没有新邮件。', '本版本离线运行，不会收到服务器的来信。']),
   notice: page('公告', ['欢迎来到烬翼！', '商城中的所有商品都可以免费体验，支付只是模拟。']),

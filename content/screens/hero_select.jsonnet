@@ -33,10 +33,11 @@ local stage = ui.box('Stage', [0, 0], [
     ],
   },
   ui.box('TurnButtons', [0, 0], [
-    ui.arrow('TurnLeft', -1, ui.call('SelectRolePanel.LRBtn::LBtn')) { at: [-70, 0], size: [56, 52], scale: 0.85, key: 'Left' },
-    ui.arrow('TurnRight', 1, ui.call('SelectRolePanel.LRBtn::RBtn')) { at: [70, 0], size: [56, 52], scale: 0.85, key: 'Right' },
-  ]) { at: [0, -238], components+: [{ class: 'SelectRolePanel.LRBtn' }] },
-]) { anchor: [0.5, 0.5], at: [-120, 0] };
+    ui.iconButton('TurnLeft', 'icons/left', ui.call('SelectRolePanel.LRBtn::LBtn'), side=52) { at: [-90, 0], key: 'Left' },
+    ui.strong('Caption', '切换英雄', 16) { size: [100, 24], color: ui.muted },
+    ui.iconButton('TurnRight', 'icons/right', ui.call('SelectRolePanel.LRBtn::RBtn'), side=52) { at: [90, 0], key: 'Right' },
+  ]) { at: [0, -236], components+: [{ class: 'SelectRolePanel.LRBtn' }] },
+]) { at: [-120, 0] };
 
 local heroCard(i, hero) = ui.box('Card' + i, [0, 0], [
   ui.heading('Name', hero.name, 30) { align: 'Left', at: [-104, 10], size: [70, 44] },
@@ -88,7 +89,7 @@ ui.screen('HeroSelect', [
     ], 14) { anchor: 'topLeft', pivot: [0, 0.5], at: [18, -98], scale: 0.9 },
     ui.box('Side', [0, 0], [
       details,
-      ui.primary('Next', '下一步', call('showWingPanel')) { at: [0, -230], size: [220, 60], key: 'Return' },
+      ui.primary('Next', '下一步', [call('showWingPanel'), call('teachWingExperience')]) { at: [0, -230], size: [220, 60], key: 'Return' },
     ]) { anchor: [0.8, 0.5], at: [14, 0] },
     ui.header('选择英雄', call('Back'), menus.wallets),
   ]),

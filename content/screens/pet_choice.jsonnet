@@ -49,7 +49,7 @@ ui.dialog('PetChoice', '携宠出战', [660, 440], call('Back'), [{
     stat('Critical', 'icons/crit', '暴击'),
     stat('Defense', 'icons/defense', '防御'),
   ], [8, 6]) { at: [124, 126], active: false },
-  ui.card('Skill', [340, 104], [ui.paragraph('Description', '', [312, 92], 16) { align: 'Left', at: [-156, 0] }]) { at: [124, 24], active: false },
+  ui.card('Skill', [340, 104], [ui.paragraph('Description', '', [312, 92], 18) { align: 'Left', at: [-156, 0] }]) { at: [124, 24], active: false },
   ui.box('Pets', [0, 0], eachPet(function(i, _) ui.item('Pet' + i, 'pets/' + i, side=78) + ui.pressable() + { at: [92 * (i - 2), 0] })) {
     at: [0, -86],
   },
@@ -59,11 +59,11 @@ ui.dialog('PetChoice', '携宠出战', [660, 440], call('Back'), [{
   ui.quiet('Summon', '尚未召唤', call('Summon')) { anchor: 'bottom', at: [0, 48], active: false },
 ]) {
   children+: [
-    prompt('TooWeak', '战力不足', '你的战力低于本关的推荐战力，先去强化武器吗？', call('closeBeStrong'), [
+    prompt('TooWeak', '战力不足', '你的战力低于本关的推荐战力，\n先去强化武器吗？', call('closeBeStrong'), [
       ui.quiet('GoOn', '继续挑战', call('SureCapterIn')),
       ui.primary('Strengthen', '强化武器', call('beStrong')),
     ]),
-    prompt('NeedsDownload', '需要下载', '本关需要下载新的资源包才可以游戏，是否立刻下载?', call('SetCancelDataUpdate'), [
+    prompt('NeedsDownload', '需要下载', '本关需要下载新的资源包才可以游戏，\n是否立刻下载?', call('SetCancelDataUpdate'), [
       ui.quiet('Later', '取消', call('SetCancelDataUpdate')),
       ui.primary('Fetch', '下载', call('SetToDataUpdate')),
     ]),

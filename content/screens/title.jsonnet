@@ -86,7 +86,7 @@ local agreement = ui.row('Agreement', [
 local advice = ui.card('Advice', [164, 128], [
   ui.strong('Title', '健康游戏忠告', 14) { anchor: 'top', at: [0, -16], size: [124, 20], color: ui.paleGold },
   ui.label('Words', '抵制不良游戏 拒绝盗版游戏\n注意自我保护 谨防受骗上当\n适度游戏益脑 沉迷游戏伤身\n合理安排时间 享受健康生活', 12) { size: [148, 70], at: [0, 6] },
-  ui.hotspot('Understood', [140, 44], call('BtnOfAgreeDeclare'), [ui.strong('Label', '知道了', 15) { color: ui.teal, at: [0, -6], size: [100, 22] }]) {
+  ui.hotspot('Understood', [140, 44], [call('BtnOfAgreeDeclare'), call('popGiftBox')], [ui.strong('Label', '知道了', 15) { color: ui.teal, at: [0, -6], size: [100, 22] }]) {
     anchor: 'bottom',
     at: [0, 22],
   },

@@ -1,26 +1,6 @@
 // The title screen's small panels.
 local ui = import 'kit/ui.libsonnet';
-
-local about = |||
-  <b>烬翼</b>
-
-  余烬未冷，羽翼再生。
-  三位英雄从破晓的海港出发，穿过竹崖、沙海、冰窟与熔炉，直上云端的天城。
-
-  游戏中的图画、模型与音乐均为原创。
-|||;
-
-local help = |||
-  <color=#E8B84A><b>操作</b></color>
-  A、D 移动，空格 跳跃（空中可再跳一次），J 攻击。
-  1 至 4 施放技能，K 宠物技能，L 护盾，P 暂停，Esc 返回。也可以直接点击屏幕上的按钮。
-
-  <color=#E8B84A><b>变强</b></color>
-  用金币和钻石提升英雄与武器，用羽毛升级翅膀，用口粮培养宠物。羽毛和口粮可在首领关卡获得。
-
-  <color=#E8B84A><b>星级</b></color>
-  通关时剩余的生命越多，得到的星星越多。
-|||;
+local leaflets = import 'tables/leaflets.libsonnet';
 
 // A dialog whose class closes it with `closePanel`.
 local panel(name, title, size, component, children) =
@@ -31,8 +11,8 @@ local reading(name, title, component, text) =
 local wide = { size: [200, 50] };
 
 [
-  reading('AboutPanel', '关于', { class: 'Start.AboutPanel', aboutText: 'Body' }, about),
-  reading('HelpPanel', '帮助', { class: 'Start.HelpPanel', helpText: 'Body' }, help),
+  reading('AboutPanel', '关于', { class: 'Start.AboutPanel', aboutText: 'Body' }, leaflets.about),
+  reading('HelpPanel', '帮助', { class: 'Start.HelpPanel', helpText: 'Body' }, leaflets.help),
 
   local redeem = ui.call('Start.CdkeyPanel::getCdKeyBack');
   panel('GiftCodePanel', '礼包码', [460, 290], { class: 'Start.CdkeyPanel', cdkeyInput: 'Code' }, [

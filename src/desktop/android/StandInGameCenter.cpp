@@ -9,10 +9,9 @@
 #include "services/SdkClasses.h"
 
 namespace ember {
-
-constexpr int startUpSteps = 3;
 namespace {
 
+constexpr int startUpSteps = 3;
 constexpr const char* redeemedFile = "android/redeemed.json";
 constexpr int playerIdLength = 8;
 

@@ -54,6 +54,7 @@ void Capter::Init() {
         }
     }
     bindButtons(0);
+    selectLevel = lastOpenChapterI();  // for the pet choice, until one is tapped
 }
 
 void Capter::replaceWithBossButton(int chapterI) const {

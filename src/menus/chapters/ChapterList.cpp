@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/tutorial/TeachPanel.h"
 #include "core/run/ChapterMgr.h"
 #include "core/ui/UiMgr.h"
 #include "engine/motion/Animator.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "menus/chapters/MapScreen.h"
 
 namespace ember {
 namespace {
@@ -81,8 +81,8 @@ void ChapterList::onDisable() {
 }
 
 void ChapterList::enterRun(Running load) {
-    ChapterMgr::self->enterRun(load,
-                               [] { UiMgr::self->teachPanel->SetCheckAndNextTeach(TeachPanel::TeachEnum::Start); });
+    // A shortcut to the map skips a stage, and no tutorial of the menus may follow the player into the run.
+    ChapterMgr::self->enterRun(load, advanceMapTutorials);
 }
 
 }  // namespace ember

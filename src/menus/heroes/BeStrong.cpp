@@ -35,6 +35,11 @@ void BeStrong::onOpen() {
     UiMgr::self->teachPanel->stepAside();
 }
 
+// An upgrade screen that closes over this one brings the tutorial back too early.
+void BeStrong::onFrame() {
+    UiMgr::self->teachPanel->stepAside();
+}
+
 void BeStrong::closeStrongTF() {
     hide();
     UiMgr::self->teachPanel->stepBack();

@@ -18,6 +18,8 @@ public:
     void closeStrongTF();
     SCENE_HANDLERS(goRoleUp, goWingUp, goWeaponUp, goPetUp, closeStrongTF)
 
+    void onFrame() override;
+
 private:
     void onOpen() override;
     void StartGoBackCapter(goType gt);
