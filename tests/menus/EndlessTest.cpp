@@ -23,11 +23,11 @@ TEST_F(EndlessScreen, RanksThePlayerAmongTheRivalsOrFarBehindThem) {
         int best, rank;
         std::vector<std::string> firstRows;
     };
-    for (const Case& c : {Case{0, 999, {rival(9), rival(1), rival(0), rival(2)}},
-                          Case{5, 999, {rival(9), rival(1), rival(0), rival(2)}},
-                          Case{20, 626, {rival(9), rival(1), rival(0), rival(2)}},
-                          Case{50, 3, {rival(9), rival(1), me, rival(0)}},
-                          Case{61, 1, {me, rival(9), rival(1), rival(0)}}}) {
+    for (const Case& c :
+         {Case{0, 999, {rival(9), rival(1), rival(0), rival(2)}},
+          Case{5, 999, {rival(9), rival(1), rival(0), rival(2)}},
+          Case{20, 626, {rival(9), rival(1), rival(0), rival(2)}}, Case{50, 3, {rival(9), rival(1), me, rival(0)}},
+          Case{61, 1, {me, rival(9), rival(1), rival(0)}}}) {
         data().saveAttackEndlessConvertWaveNum = c.best;
         game.tap("EndlessMode");
         EXPECT_EQ(rank.playerRankNumText->text, concat(c.rank));

@@ -42,7 +42,8 @@ TEST_F(HeroSelect, TapsButtonsAndFastStrokesTurnTheStage) {
         roles().ShowRole(hero);
         EXPECT_EQ(heroInFront(), hero);
     }
-    for (const auto& [control, hero] : {std::pair{"Hero2", 2}, {"Hero2", 2}, {"Hero0", 0}, {"TurnLeft", 1}, {"TurnRight", 0}}) {
+    for (const auto& [control, hero] :
+         {std::pair{"Hero2", 2}, {"Hero2", 2}, {"Hero0", 0}, {"TurnLeft", 1}, {"TurnRight", 0}}) {
         game.tap(control);
         EXPECT_EQ(heroInFront(), hero) << control;
     }
