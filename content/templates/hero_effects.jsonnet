@@ -16,8 +16,9 @@ local glint(color) = k.passing([fx.star(color, 1.1, 0.2) { position: [0, 0.1, 0.
     fx.tuned(fx.aura(green, 0.8, 40), { looping: false, duration: 0.5 }),
   ], 1.4),
   revival: k.passing([
-    { position: [0, -0.95, 0], children: [fx.pillar(gold, 1.1, 8, 0.8), fx.shockwave(gold, 4, 0.6)] },
-    fx.burst(gold, 2.6),
+    { position: [0, -0.95, 0], children: [fx.tuned(fx.pillar(gold, 1.1, 8, 0.8), { tint: '#FFC85A48' }), fx.shockwave(gold, 4, 0.6)] },
+    k.painted(fx.ring(gold, 2.6, 0.4, 0.12)),
+    fx.sparks(gold, 24, 20, 0.22, 0.6),
   ], 0.9),
   pickupBlast: k.passing([fx.explosion(radius=1.6) { position: [0, 0.8, 0] }], 0.9),
 }

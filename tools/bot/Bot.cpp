@@ -25,7 +25,8 @@ constexpr int stepsBetweenAttacks = 8;
 constexpr double shieldBelowHpShare = 0.4;
 /// Skills reach about this far ahead, and as high.
 constexpr double skillReach = 4.5;
-constexpr double windUpSeconds = 0.22;
+/// Of the quickest blow: a slower one finds a foe that is closing in only nearer.
+constexpr double windUpSeconds = 0.13;
 /// A shot is jumped when it is between these many seconds away.
 constexpr double soonestDodge = 0.15, latestDodge = 0.35;
 

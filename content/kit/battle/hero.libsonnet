@@ -41,7 +41,7 @@ local shield = hidden {
 local magnet = hidden {
   name: 'Magnet',
   position: [0, 1, 0],
-  children: [fx.looped(fx.tuned(k.painted(fx.ring('#FF5A6EB0', 2, 0.7, 0.1)), { sizes: [1, 0.6, 0.2], colors: ['#FFFFFF00', '#FFFFFF', '#FFFFFF00'] }), 0.45)],
+  children: [fx.looped(fx.tuned(k.painted(fx.ring('#FF3C5A', 2, 0.7, 0.16)), { sizes: [1, 0.6, 0.2], colors: ['#FFFFFF00', '#FFFFFF', '#FFFFFF00'] }), 0.45)],
 };
 local awakening(color) = hidden {
   name: 'Awakening',
@@ -64,7 +64,8 @@ function(heroI, style)
     KnifeLightTFs: [state + 'Light'],
     hitAC: style.hitSound,
   } + blow;
-  local onTheMove = { attackMultiple: style.runAttackMultiple, minForceZ: 4, maxForceZ: 8 };
+  // A little more reach, since whatever it is aimed at is closing in fast.
+  local onTheMove = { attackMultiple: style.runAttackMultiple, Distance: style.reach + 0.6, minForceZ: 4, maxForceZ: 8 };
 
   local skillObject(slot) = hidden {
     local steps = style.skills[slot](figure.timing['Skill' + skillIs[slot]]),

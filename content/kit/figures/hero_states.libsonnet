@@ -65,14 +65,14 @@ local flying(moves) =
   local pose = moves.carry(0) + legs.dangle { flip: 62, lean: 0, nod: -45, armL: [160, 5, 170], wind: 15 };
   loop(0.9, [pose { rise: 0, flutter: 14 }, pose { rise: 0.08, flutter: -8 }]);
 
-// Stands at ease, as an opening dialogue finds it, then brandishes its weapon and crouches for the run.
+// Stands on guard, as an opening dialogue finds it, then brandishes its weapon and crouches for the run.
 local gameStart(moves) =
   local set = moves.carry(0) + legs.squat { lean: 42, nod: -10, wind: 45 };
   {
     seconds: 1.1,
     fade: 0,
     poses: [
-      moves.atEase { at: 0 },
+      moves.guard { at: 0 },
       moves.challenge { at: 0.25, wind: 50, flutter: 25, ease: 'OutBack' },
       moves.challenge { at: 0.55, wind: 30, flutter: -10 },
       set { at: 0.8 },

@@ -18,23 +18,14 @@ void showSkillCamera(bool isShown) {
 
 REGISTER_COMPONENT(SpawnSkill)
 
-template <class Step>
-std::optional<int> SpawnSkill::Track::takeDue(const Table<Step>& steps) {
-    if (isDone) return {};
-    wait -= TimeMgr::deltaTime();
-    if (wait > 0) return {};
-    isDone = !steps.has(next);
-    if (isDone) return {};
-    wait = steps[next].nextInterval;
-    return next++;
-}
-
 void SpawnSkill::onCreate() {
     biont = object().getInParents<Biont>();
 }
 
 void SpawnSkill::onEnable() {
-    moveTrack_ = turnTrack_ = cameraTrack_ = {};
+    moveTrack_.rewind();
+    turnTrack_.rewind();
+    cameraTrack_.rewind();
     curFireTime = FireTime;
     for (Spawn& entry : spawns) {
         entry.curDelayTime = entry.delayTime;
@@ -43,21 +34,23 @@ void SpawnSkill::onEnable() {
 }
 
 void SpawnSkill::onFrame() {
-    if (const auto due = moveTrack_.takeDue(moves)) move(*due);
-    if (const auto due = turnTrack_.takeDue(rotates)) turn(*due);
-    if (const auto due = cameraTrack_.takeDue(blackCameras)) showSkillCamera(blackCameras[*due].isShow);
+    if (const auto due = moveTrack_.takeDue(moves, &Move::nextInterval)) move(*due);
+    if (const auto due = turnTrack_.takeDue(rotates, &Rotate::nextInterval)) turn(*due);
+    if (const auto due = cameraTrack_.takeDue(blackCameras, &BlackCamera::nextInterval)) {
+        showSkillCamera(blackCameras[*due].isShow);
+    }
     for (Spawn& entry : spawns) {
         if (Combat::countDown(entry.curDelayTime)) spawn(entry);
     }
     curFireTime -= TimeMgr::deltaTime();
-    if (curFireTime <= 0 && moveTrack_.isDone && turnTrack_.isDone && cameraTrack_.isDone) hide();
+    if (curFireTime <= 0 && moveTrack_.isDone() && turnTrack_.isDone() && cameraTrack_.isDone()) hide();
 }
 
 // A skill that is cut short must not leave its owner floating or the scene dimmed.
 void SpawnSkill::onDisable() {
     if (moveTrack_.isUnderWay()) {
-        moveTweener.kill();
-        setOwnerGravity(true);
+        moveTrack_.stop();
+        if (biont && biont->myRigidbody) biont->myRigidbody->useGravity = true;
     }
     if (cameraTrack_.isUnderWay()) showSkillCamera(false);
 }
@@ -70,27 +63,13 @@ void SpawnSkill::spawn(const Spawn& entry) {
 }
 
 void SpawnSkill::move(int index) {
-    if (index == 0) {
-        setOwnerGravity(false);
-    } else if (index == moves.count() - 1) {
-        setOwnerGravity(true);
-    }
-    if (index == 0 || !moves[index - 1].isLoopYoyo) lastConfirmLocalV3 = biont->object().localPosition();
-
     const Move& step = moves[index];
-    moveTweener.kill();
-    moveTweener = Tween::moveLocal(biont->object(), lastConfirmLocalV3 + step.addLocalV3, step.duration);
-    if (step.isLoopYoyo) moveTweener.loops(Tween::forever, LoopType::Yoyo);
+    moveTrack_.start(biont->object(), {step.addLocalV3, step.duration, step.isLoopYoyo}, index, moves.count());
 }
 
 void SpawnSkill::turn(int index) {
-    Object& owner = biont->object();
-    if (index == 0) initLocalRotateV3 = owner.localEuler();
-    owner.setLocalEuler(rotates[index].isToInitRotate ? initLocalRotateV3 : rotates[index].localRotateV3);
-}
-
-void SpawnSkill::setOwnerGravity(bool isOn) {
-    if (biont && biont->myRigidbody) biont->myRigidbody->useGravity = isOn;
+    const Rotate& step = rotates[index];
+    turnTrack_.turn(biont->object(), step.isToInitRotate ? std::nullopt : std::optional(step.localRotateV3), index);
 }
 
 }  // namespace ember

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/skills/PlayerSkill.h"
-#include "engine/motion/Tween.h"
+#include "core/behaviours/Tracks.h"
 
 namespace ember {
 
@@ -54,29 +54,15 @@ public:
     void onDisable() override;
 
 private:
-    /// The place reached in one list of steps, each followed by its `nextInterval`.
-    struct Track {
-        int next = 0;
-        double wait = 0;
-        bool isDone = false;
-
-        /// The index of the step that is due in this frame, if any.
-        template <class Step>
-        std::optional<int> takeDue(const Table<Step>& steps);
-        bool isUnderWay() const { return next > 0 && !isDone; }
-    };
-
     void spawn(const Spawn& entry);
     void move(int index);
     void turn(int index);
-    void setOwnerGravity(bool isOn);
 
     Ref<Biont> biont;
     double curFireTime = 0;
-    Tween moveTweener;
-    Vec3 lastConfirmLocalV3;
-    Vec3 initLocalRotateV3;
-    Track moveTrack_, turnTrack_, cameraTrack_;
+    MoveTrack moveTrack_;
+    TurnTrack turnTrack_;
+    Track cameraTrack_;
 };
 
 }  // namespace ember

@@ -79,5 +79,24 @@ TEST_F(HeroMovement, ASkillRefusesAnOpeningPoseAndKeepsControl) {
     EXPECT_FALSE(hero->curIsDisControl);
 }
 
+class HeroInTheEditor : public YardTest {
+protected:
+    HeroInTheEditor() { game.options.platform = PlatformKind::Editor; }
+};
+
+TEST_F(HeroInTheEditor, ReadsTheKeyboardItself) {
+    game.key("A", true);
+    game.frames(19);
+    game.key("A", false);
+    EXPECT_NEAR(hero->position().z, -3, 0.01);
+    EXPECT_FALSE(hero->isKeyBoardControl);
+
+    for (const auto& [key, state] : {std::pair{"J", RunAttack}, {"Space", Jump}, {"4", Skill}}) {
+        game.key(key);
+        EXPECT_EQ(hero->curStateType, state) << key;
+    }
+    EXPECT_EQ(hero->curSkillI, 3);
+}
+
 }  // namespace
 }  // namespace ember

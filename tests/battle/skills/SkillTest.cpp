@@ -1,9 +1,11 @@
 #include "battle/YardTest.h"
 #include "battle/body/Bullet0.h"
 #include "battle/skills/SpawnBullet1.h"
+#include "battle/skills/SpawnSkill.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace ember {
 namespace {
@@ -106,6 +108,27 @@ TEST_F(Skills, BulletsMoveTwiceAStepAndHitByTheirMode) {
     });
     game.seconds(1.2);
     EXPECT_EQ(hero->curHp, hero->maxHp - 4);
+}
+
+TEST_F(Skills, ATimedSkillCarriesItsOwnerAndLetsGoIfItIsCutShort) {
+    const auto skill = Object::create("Leap", hero->object());
+    skill->add<SpawnSkill>([](SpawnSkill& it) {
+        it.moves = {{.addLocalV3 = {0, 3, 0}, .duration = 0.2F, .nextInterval = 0.5F}, {.nextInterval = 0.1F}};
+        it.rotates = {{.localRotateV3 = {0, 180, 0}, .nextInterval = 0.5F}, {.isToInitRotate = true}};
+        it.FireTime = 1;
+    });
+    game.seconds(0.4);
+    EXPECT_NEAR(hero->position().y, 3, 0.01);
+    EXPECT_FALSE(hero->isLookRight);
+    game.seconds(0.55);
+    EXPECT_TRUE(hero->isLookRight && hero->myRigidbody->useGravity && skill->isShown());
+    game.seconds(0.1);
+    EXPECT_FALSE(skill->isShown());
+
+    skill->show();
+    game.frames(5);
+    skill->hide();
+    EXPECT_TRUE(game.waitFor([&] { return hero->curIsCollideGround; }, 1));
 }
 
 TEST_F(Skills, AWaveSpawnerKeepsItsPaceAndStartsOverWhenReused) {
