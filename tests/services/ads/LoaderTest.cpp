@@ -1,0 +1,76 @@
+#include "services/ads/AdTest.h"
+
+namespace ember::NAdModule {
+namespace {
+
+class LoaderTest : public AdTest {
+protected:
+    static std::string pool(std::string_view members) {
+        return config(concat(R"("resetDelay": 2, "data": [{"pool_type": 1, )", members, "}]"));
+    }
+    void report(const char* event, std::string_view unit) {
+        const std::string text = concat(R"({"revert": {"channel": "p", "pool": 1, "unit": ")", unit, R"("}})");
+        Android::sendMessage("__dynamic_event__", event, text);
+        seconds(0.1);
+    }
+    std::vector<std::string> loadsIn(double duration) {
+        seconds(duration);
+        return takeLoads();
+    }
+
+    const std::string fourUnits = R"("ad_detail": ["p|a|k|A|1|9|4", "p|a|k|B|1|9|3", "p|a|k|C|1|9|2", "p|a|k|D|1|9|1"])";
+};
+
+TEST_F(LoaderTest, APoolIsFilledBestFirstAndNoFurtherThanItNeeds) {
+    android->settings.adLoad = Outcome::Never;
+    start(pool(R"("cacheSize": 1, )" + fourUnits));
+    EXPECT_THAT(takeLoads(), ElementsAre("A", "B"));
+
+    start(pool(fourUnits));
+    EXPECT_THAT(takeLoads(), ElementsAre("A", "B", "C"));
+    for (const char* unit : {"C", "B", "unknown"}) report("onLoadSuccess", unit);
+    EXPECT_THAT(takeLoads(), IsEmpty());
+    play(-1);
+    EXPECT_THAT(takeLoads(), ElementsAre("B", "D")) << "the best ready unit was shown";
+}
+
+TEST_F(LoaderTest, AnUnansweredLoadTimesOutButALateAnswerStillCounts) {
+    android->settings.adLoad = Outcome::Never;
+    start(pool(R"("batchSize": 1, "cacheSize": 1, )" + fourUnits));
+    EXPECT_THAT(loadsIn(59), ElementsAre("A"));
+    EXPECT_THAT(loadsIn(2), ElementsAre("B"));
+    report("onLoadSuccess", "A");
+    EXPECT_EQ(show(-1), AdStatus::PLAYING);
+
+    report("onLoadSuccess", "B");
+    EXPECT_THAT(loadsIn(120), IsEmpty()) << "an answered load does not time out";
+}
+
+TEST_F(LoaderTest, AFailedUnitIsHeldBackForHalfAMinute) {
+    android->settings.adLoad = Outcome::Never;
+    start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));
+    takeLoads();
+    report("onLoadFail", "A");
+    seconds(29);
+    report("onClose", "A");
+    EXPECT_THAT(loadsIn(1), IsEmpty());
+    report("onClose", "A");
+    EXPECT_THAT(takeLoads(), ElementsAre("A"));
+}
+
+TEST_F(LoaderTest, AUnitThatKeepsFailingIsGivenUpUntilTheReset) {
+    android->settings.adLoad = Outcome::Failure;
+    start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));
+    EXPECT_THAT(loadsIn(130), testing::SizeIs(3));
+    EXPECT_THAT(loadsIn(110), IsEmpty());
+    android->settings.adLoad = Outcome::Success;
+    EXPECT_THAT(loadsIn(125), ElementsAre("A"));
+    EXPECT_EQ(show(-1), AdStatus::PLAYING);
+
+    android->settings.adLoad = Outcome::Failure;
+    start(pool(R"("ad_detail": ["huaweiad|a|k|H|1|9|1"])"));
+    EXPECT_THAT(loadsIn(130), testing::SizeIs(2));
+}
+
+}  // namespace
+}  // namespace ember::NAdModule
