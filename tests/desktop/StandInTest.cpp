@@ -9,7 +9,8 @@ namespace {
 using StandInTest = GameTest;
 
 TEST(StandInSettingsTest, RefusesWhatItDoesNotKnow) {
-    for (const char* changes : {R"({"paymant": "ask"})", R"({"video": "ask"})", R"({"network": 1})", R"({"switches": []})"}) {
+    for (const char* changes :
+         {R"({"paymant": "ask"})", R"({"video": "ask"})", R"({"network": 1})", R"({"switches": []})"}) {
         EXPECT_ANY_THROW(StandInSettings().with(*Json::parse(changes))) << changes;
     }
     const auto settings = StandInSettings::forPlayer().with(*Json::parse(R"({"network": "mobile"})"));
@@ -20,7 +21,8 @@ TEST(StandInSettingsTest, RefusesWhatItDoesNotKnow) {
 TEST_F(StandInTest, PlaytestSendsMessagesAndListsCalls) {
     game.options.android.set("switches", StandInSettings::forPlayer().switches);
     game.start();
-    for (const char* line : {"frames 5", "calls", R"(send QuorvelSDKCallback discount {"chargeId": 13, "data": "1_1_5"})", "frames 1"}) {
+    for (const char* line :
+         {"frames 5", "calls", R"(send QuorvelSDKCallback discount {"chargeId": 13, "data": "1_1_5"})", "frames 1"}) {
         EXPECT_EQ(answerCommand(game, line)["ok"], true) << line;
     }
     EXPECT_EQ(answerCommand(game, "calls")["calls"].dump(),

@@ -12,7 +12,7 @@ protected:
         game.options.prefs = Json::object({{"PassChapterI", 5}});
         start();
         game.chapter(3);
-        ASSERT_TRUE(game.waitFor([&] { return game.state().hero->state == "Run"; }));
+        ASSERT_TRUE(game.waitFor([&] { return game.state().hero->state == "Move"; }));
     }
 
     void tapWhenThere(std::string_view control) {
@@ -25,14 +25,14 @@ protected:
 
 TEST_F(BattleServicesTest, ShieldsAreBoughtOnlyWhenThePaymentSucceeds) {
     data().saveShieldNum = 0;
-    android().payment = Outcome::Failure;
+    android().payment = Answer::Failure;
     game.tap("GamePanel::setDefense");
     game.frames(3);
     EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(10)"));
     EXPECT_EQ(data().saveShieldNum, 0);
     EXPECT_EQ(game.state().timeScale, 1);
 
-    android().payment = Outcome::Never;
+    android().payment = Answer::Never;
     game.tap("GamePanel::setDefense");
     game.seconds(1);
     EXPECT_TRUE(game.state().paying);
@@ -46,19 +46,19 @@ TEST_F(BattleServicesTest, ShieldsAreBoughtOnlyWhenThePaymentSucceeds) {
 }
 
 TEST_F(BattleServicesTest, AReviveIsBoughtOnlyWhenThePaymentSucceeds) {
-    const auto dieAndPay = [&](Outcome outcome) {
+    const auto dieAndPay = [&](Answer outcome) {
         android().payment = outcome;
         if (game.state().hero->hp > 0) Player::self->SetReceiveAttack(1'000'000, {});
         tapWhenThere("DeadPanel::Relive");
         EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(33)"));
         return game.state().hero->hp > 0;
     };
-    EXPECT_FALSE(dieAndPay(Outcome::Failure));
-    EXPECT_FALSE(dieAndPay(Outcome::Never));
+    EXPECT_FALSE(dieAndPay(Answer::Failure));
+    EXPECT_FALSE(dieAndPay(Answer::Never));
     game.key("Escape");
     EXPECT_TRUE(game.isShown("DeadPanel")) << "the back key waits for the answer";
     receive("Payment", "handleResult", "2");
-    EXPECT_TRUE(dieAndPay(Outcome::Success));
+    EXPECT_TRUE(dieAndPay(Answer::Success));
     EXPECT_FALSE(game.isShown("DeadPanel"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(BattleServicesTest, TheVictoryScreensVideoPaysTenDiamondsOrShowsItsTip) {
     game.seconds(5);
     const int diamonds = data().saveDiamond;
 
-    android().video = Outcome::Failure;
+    android().video = Answer::Failure;
     for (const int shows : {1, 0}) {  // the second is refused by the pool's lock
         tapWhenThere(videoButton);
         EXPECT_THAT(calls("ShowAd"), testing::SizeIs(shows));
@@ -79,7 +79,7 @@ TEST_F(BattleServicesTest, TheVictoryScreensVideoPaysTenDiamondsOrShowsItsTip) {
     }
     EXPECT_EQ(data().saveDiamond, diamonds);
 
-    android().video = Outcome::Success;
+    android().video = Answer::Success;
     game.seconds(3);
     tapWhenThere(videoButton);
     EXPECT_THAT(calls("ShowAd"), ElementsAre(testing::StartsWith("ShowAd(-4,")));

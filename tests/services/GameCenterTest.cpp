@@ -97,8 +97,9 @@ TEST_F(GameCenterTest, AGiftCodeWorksOnceAndIsSaved) {
 
 TEST_F(GameCenterTest, ADiscountIsCheckedBeforeAnyMoneyIsTaken) {
     start();
-    for (const char* offer : {R"({"chargeId": 13})", R"({"chargeId": 13, "data": "1_1"})", R"({"chargeId": 13, "data": "1_99_1"})",
-                              R"({"chargeId": 13, "data": "2_1_5"})", R"({"chargeId": 999, "data": "1_1_80"})"}) {
+    for (const char* offer :
+         {R"({"chargeId": 13})", R"({"chargeId": 13, "data": "1_1"})", R"({"chargeId": 13, "data": "1_99_1"})",
+          R"({"chargeId": 13, "data": "2_1_5"})", R"({"chargeId": 999, "data": "1_1_80"})"}) {
         hear("discount", offer);
         EXPECT_THAT(calls("doCharge"), IsEmpty()) << offer;
     }

@@ -18,8 +18,8 @@ TEST_F(LogsTest, EachRecordReachesTheBridgeWithItsSettersInOrder) {
     calls();
 
     logPageStep("商城界面", "立即购买", "赤霄");
-    EXPECT_THAT(calls(), ElementsAre("initLogT(8)", "setPageType(1)", R"(setPageFrom("商城界面"))", R"(setPageTo("立即购买"))",
-                                     R"(setPageRemark("赤霄"))", R"(sendLogT(8,""))"));
+    EXPECT_THAT(calls(), ElementsAre("initLogT(8)", "setPageType(1)", R"(setPageFrom("商城界面"))",
+                                     R"(setPageTo("立即购买"))", R"(setPageRemark("赤霄"))", R"(sendLogT(8,""))"));
 
     Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
     EXPECT_THAT(calls(), ElementsAre("initLogT(3)", "setChargeMoney(0.1)", "setChargeId(32)", "setChargeLevel(-9999)",
@@ -79,7 +79,8 @@ TEST_F(LogsTest, AFunnelStepIsPostedUntilTheServerHasTakenIt) {
     server.answerWith({.status = 500});
     funnel.SendStep(step);
     ASSERT_TRUE(stepUntil([&] { game.frames(); }, [&] { return !(requests = server.takeRequests()).empty(); }));
-    const std::string form = "versionCode=1&app_id=emberwing&channel_id=77&imei=" + Device::uniqueId() + "&type=4&mobile=";
+    const std::string form =
+        "versionCode=1&app_id=emberwing&channel_id=77&imei=" + Device::uniqueId() + "&type=4&mobile=";
     EXPECT_THAT(requests, ElementsAre(testing::StartsWith("/game/addInitLog " + form)));
     game.frames(10);
     EXPECT_FALSE(funnel.IsStepSend(step));

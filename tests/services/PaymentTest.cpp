@@ -1,9 +1,8 @@
-#include "services/payment/Payment.h"
-
 #include "engine/base/Console.h"
 #include "engine/platform/SystemTime.h"
 #include "services/ServicesTest.h"
 #include "services/payment/PayPoint.h"
+#include "services/payment/Payment.h"
 
 namespace ember {
 namespace {

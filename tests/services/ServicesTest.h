@@ -11,7 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using Outcome = StandInSettings::Outcome;
+using Answer = StandInSettings::Outcome;
 
 /// The game as the Android side sees it.
 class ServicesTest : public GameTest {

@@ -30,7 +30,7 @@ TEST_F(VideoTest, AfterwardsThePlayersMusicSettingAndAnyPauseHold) {
 
     data().saveIsMusic = false;
     const auto pause = PauseHold::taken();
-    for (const Outcome outcome : {Outcome::Success, Outcome::Failure}) {
+    for (const Answer outcome : {Answer::Success, Answer::Failure}) {
         android().video = outcome;
         play();
         rest();

@@ -76,7 +76,6 @@ void Session::enterRun(const std::function<Running()>& startLoad) {
     };
     if (Player::self) finish(RunExit::leave());
     hideScreens();
-    // The title screen has the Android side show its notices.
     if (const auto sheet = Object::findComponent<StandInSheet>()) sheet->decline();
     finish(ChapterMgr::self->enterRun(startLoad()));
     if (!ChapterMgr::self->isRunReady()) fail("the run could not be loaded");

@@ -14,6 +14,7 @@ namespace {
 constexpr int startUpSteps = 3;
 constexpr const char* redeemedFile = "android/redeemed.json";
 constexpr int playerIdLength = 8;
+constexpr int startUpSteps = 3;
 
 void answer(const Json& method, const Json& message) {
     Android::sendMessage("GameCenter", method.asString(), message.dump());

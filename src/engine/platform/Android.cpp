@@ -32,6 +32,7 @@ void dispatch(const Message& message) {
         for (const auto& component : object->components()) {
             if (component->type().findMessage(message.method)) receivers.emplace_back(component.get());
         }
+        if (!receivers.empty()) break;
     }
     if (receivers.empty()) Console::warn(concat("nothing receives the message ", address));
 

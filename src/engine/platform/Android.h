@@ -59,8 +59,8 @@ namespace Android {
 /// The argument that stands for the host's current activity.
 inline constexpr const char* activity = "activity";
 
-/// Queues a message for the shown object of that name. It arrives at the start of a later step, at the components that
-/// list `method` in their SCENE_MESSAGES; if there is none, it is dropped with a console line. Any thread.
+/// Queues a message for the first shown object of that name whose components list `method` in their SCENE_MESSAGES. It
+/// arrives at the start of a later step; if there is no such object, it is dropped with a console line. Any thread.
 void sendMessage(std::string objectName, std::string method, std::string text = {});
 
 /// Null pointer off Android.

@@ -19,7 +19,7 @@ namespace ember::NAdModule {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Outcome = StandInSettings::Outcome;
+using Answer = StandInSettings::Outcome;
 
 /// The ad module alone against the stand-in, in an empty scene: minutes pass in no time.
 class AdTest : public testing::Test {

@@ -1,9 +1,8 @@
-#include "services/ads/bridge/Handler.h"
-
 #include <chrono>
 #include <thread>
 
 #include "services/ads/AdTest.h"
+#include "services/ads/bridge/Handler.h"
 
 namespace ember::NAdModule {
 namespace {
@@ -13,7 +12,8 @@ using HandlerTest = AdTest;
 TEST_F(HandlerTest, TimersThatFireTogetherRunOneAFrameInOrder) {
     open();
     std::vector<std::pair<int, std::int64_t>> runs;
-    for (int i = 0; i < 3; ++i) GHandler::WaitForMillSeconds(100, [&runs, i] { runs.emplace_back(i, Clock::frameCount()); });
+    for (int i = 0; i < 3; ++i)
+        GHandler::WaitForMillSeconds(100, [&runs, i] { runs.emplace_back(i, Clock::frameCount()); });
     GHandler::WaitForMillSeconds(100, [] { ADD_FAILURE(); }).stop();
     seconds(1);
     EXPECT_THAT(runs, ElementsAre(std::pair(0, 6), std::pair(1, 7), std::pair(2, 8)));

@@ -28,9 +28,9 @@ TEST_F(ShowGateTest, EachRefusalIsAnsweredAtOnce) {
     expectRefusal(0, NO_ADVANCE);
     expectRefusal(2, RATE_SKIP);
 
-    android->settings.video = Outcome::Failure;
+    android->settings.video = Answer::Failure;
     play(1);
-    android->settings.video = Outcome::Success;
+    android->settings.video = Answer::Success;
     answers.clear();
     for (int i = 0; i < 2; ++i) play(1);
     EXPECT_THAT(answers, ElementsAre(true, true)) << "a limit of 1 allows two plays, and a failed one is not counted";
@@ -39,7 +39,7 @@ TEST_F(ShowGateTest, EachRefusalIsAnsweredAtOnce) {
     Prefs::setInt("__ad_vip__", 1);
     expectRefusal(3, VIP);
 
-    android->settings.adLoad = Outcome::Never;
+    android->settings.adLoad = Answer::Never;
     EXPECT_EQ(show(-3), PLAYING);
     seconds(2.9);
     EXPECT_THAT(answers, ElementsAre(false, true));
@@ -50,7 +50,7 @@ TEST_F(ShowGateTest, EachRefusalIsAnsweredAtOnce) {
 
 TEST_F(ShowGateTest, TheRateIsAChanceInPercent) {
     start(bothPools);
-    android->settings.adLoad = Outcome::Never;
+    android->settings.adLoad = Answer::Never;
     play(1);
     int passed = 0;
     for (int i = 0; i < 1000; ++i) passed += show(3) == NO_READY;

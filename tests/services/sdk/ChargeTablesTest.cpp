@@ -63,10 +63,11 @@ TEST_F(ChargeTablesTest, TheChecksPassOurTablesAndNameWhatIsWrongInOthers) {
     const VXChargeConfigGroup group{.desc = "某地", .items = {{5, 150, "n", "d"}, {5, 0, "n", "d"}, {7, 100, "", "d"}}};
     EXPECT_EQ(VX_OppoChargeConfig::checkChargeIndex(group, Table<int>{5, 6}), (Table<int>{5, 5, 7}));
     using testing::EndsWith;
-    EXPECT_THAT(game.takeLog(), ElementsAre(EndsWith("某地 第 1 个计费配置的计费价格不正确, 必须是100的正数倍"),
-                                            EndsWith("第 2 个计费配置的计费点ID和之前的存在重复"),
-                                            EndsWith("第 2 个计费配置的计费价格不正确"), HasSubstr("第 3 个计费配置的计费点名称为空"),
-                                            EndsWith("缺少计费点ID> 6 的配置"), EndsWith("多出计费点ID> 7 的配置")));
+    EXPECT_THAT(game.takeLog(),
+                ElementsAre(EndsWith("某地 第 1 个计费配置的计费价格不正确, 必须是100的正数倍"),
+                            EndsWith("第 2 个计费配置的计费点ID和之前的存在重复"),
+                            EndsWith("第 2 个计费配置的计费价格不正确"), HasSubstr("第 3 个计费配置的计费点名称为空"),
+                            EndsWith("缺少计费点ID> 6 的配置"), EndsWith("多出计费点ID> 7 的配置")));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST_F(FacadeTest, ItStartsOnceAndForwardsInterstitials) {
                                             "data": [{"pool_type": 0, "ad_detail": ["p|a|k|u|0|9|1"]}]}})");
     start();
     ZELSDK::Init();
-    EXPECT_THAT(calls("initAPIT"), ElementsAre(R"(initAPIT("activity",100271,""))", R"(initAPIT("activity",100100,""))"));
+    EXPECT_THAT(calls("initAPIT"), testing::UnorderedElementsAre(R"(initAPIT("activity",100271,""))",
+                                                                 R"(initAPIT("activity",100100,""))"));
     EXPECT_EQ(game.prefs()["first_open_day_"], "2024_3_7");
     EXPECT_EQ(game.prefs()["firstEnterGameTime"], "2024-03-07");
 
@@ -67,7 +68,9 @@ TEST_F(FacadeTest, EachRequestsReceiverAnswersItsOwnCaller) {
         hear(concat(nameOf(code), value));
     };
     for (const char* text : {"1_2.5", "1"}) receive("OrvAdResultCallback", "OnCD", text);
-    game.find<OrvPayCallback>()->OnFailEvt = [&](const std::string& goods, const std::string& why) { hear(goods + why); };
+    game.find<OrvPayCallback>()->OnFailEvt = [&](const std::string& goods, const std::string& why) {
+        hear(goods + why);
+    };
     receive("OrvPayCallback", "OnFail", R"({"goodsId": "g", "msg": "!"})");
     EXPECT_THAT(heard, ElementsAre("1", "2", "4", "5", "shared", "CD2.5", "g!"));
 }

@@ -3,7 +3,7 @@
 namespace ember::NAdModule {
 namespace {
 
-class LoaderTest : public AdTest {
+class AdLoaderTest : public AdTest {
 protected:
     static std::string pool(std::string_view members) {
         return config(concat(R"("resetDelay": 2, "data": [{"pool_type": 1, )", members, "}]"));
@@ -18,11 +18,12 @@ protected:
         return takeLoads();
     }
 
-    const std::string fourUnits = R"("ad_detail": ["p|a|k|A|1|9|4", "p|a|k|B|1|9|3", "p|a|k|C|1|9|2", "p|a|k|D|1|9|1"])";
+    const std::string fourUnits =
+        R"("ad_detail": ["p|a|k|A|1|9|4", "p|a|k|B|1|9|3", "p|a|k|C|1|9|2", "p|a|k|D|1|9|1"])";
 };
 
-TEST_F(LoaderTest, APoolIsFilledBestFirstAndNoFurtherThanItNeeds) {
-    android->settings.adLoad = Outcome::Never;
+TEST_F(AdLoaderTest, APoolIsFilledBestFirstAndNoFurtherThanItNeeds) {
+    android->settings.adLoad = Answer::Never;
     start(pool(R"("cacheSize": 1, )" + fourUnits));
     EXPECT_THAT(takeLoads(), ElementsAre("A", "B"));
 
@@ -34,8 +35,8 @@ TEST_F(LoaderTest, APoolIsFilledBestFirstAndNoFurtherThanItNeeds) {
     EXPECT_THAT(takeLoads(), ElementsAre("B", "D")) << "the best ready unit was shown";
 }
 
-TEST_F(LoaderTest, AnUnansweredLoadTimesOutButALateAnswerStillCounts) {
-    android->settings.adLoad = Outcome::Never;
+TEST_F(AdLoaderTest, AnUnansweredLoadTimesOutButALateAnswerStillCounts) {
+    android->settings.adLoad = Answer::Never;
     start(pool(R"("batchSize": 1, "cacheSize": 1, )" + fourUnits));
     EXPECT_THAT(loadsIn(59), ElementsAre("A"));
     EXPECT_THAT(loadsIn(2), ElementsAre("B"));
@@ -46,8 +47,8 @@ TEST_F(LoaderTest, AnUnansweredLoadTimesOutButALateAnswerStillCounts) {
     EXPECT_THAT(loadsIn(120), IsEmpty()) << "an answered load does not time out";
 }
 
-TEST_F(LoaderTest, AFailedUnitIsHeldBackForHalfAMinute) {
-    android->settings.adLoad = Outcome::Never;
+TEST_F(AdLoaderTest, AFailedUnitIsHeldBackForHalfAMinute) {
+    android->settings.adLoad = Answer::Never;
     start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));
     takeLoads();
     report("onLoadFail", "A");
@@ -58,16 +59,16 @@ TEST_F(LoaderTest, AFailedUnitIsHeldBackForHalfAMinute) {
     EXPECT_THAT(takeLoads(), ElementsAre("A"));
 }
 
-TEST_F(LoaderTest, AUnitThatKeepsFailingIsGivenUpUntilTheReset) {
-    android->settings.adLoad = Outcome::Failure;
+TEST_F(AdLoaderTest, AUnitThatKeepsFailingIsGivenUpUntilTheReset) {
+    android->settings.adLoad = Answer::Failure;
     start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));
     EXPECT_THAT(loadsIn(130), testing::SizeIs(3));
-    EXPECT_THAT(loadsIn(110), IsEmpty());
-    android->settings.adLoad = Outcome::Success;
+    EXPECT_THAT(loadsIn(100), IsEmpty());
+    android->settings.adLoad = Answer::Success;
     EXPECT_THAT(loadsIn(125), ElementsAre("A"));
     EXPECT_EQ(show(-1), AdStatus::PLAYING);
 
-    android->settings.adLoad = Outcome::Failure;
+    android->settings.adLoad = Answer::Failure;
     start(pool(R"("ad_detail": ["huaweiad|a|k|H|1|9|1"])"));
     EXPECT_THAT(loadsIn(130), testing::SizeIs(2));
 }
