@@ -49,7 +49,7 @@ ui.screen('Tutorial', [{
   ui.box('Pointer', [0, 0], [
     ui.image('Ripple', 'ui/ring', [84, 84]) { color: ui.paleGold, components+: [ui.pulse(1.35, 0.45)] },
     // The fingertip rests on the middle of the control.
-    ui.box('Hand', [0, 0], [ui.icon('Picture', 'icons/hand', 72) { at: [8, 26], rotation: [0, 0, 30] }]) {
+    ui.box('Hand', [0, 0], [ui.icon('Picture', 'icons/hand', 72) { at: [14, 38], rotation: [0, 0, 52] }]) {
       at: [20, -53],
       components+: [
         { class: 'DoScale', ScaleV3: [1.18, 1.18, 1], Time: 0.45, IsLoop: true, _LoopType: 'Yoyo', isUnscaled: true },

@@ -13,14 +13,15 @@ local actionIcons = ['icons/attack', 'icons/jump'];
 // The HUD gives it its icon and its key by the hand layout.
 local action(name, handler, side) = ui.image(name, 'ui/round', [side, side], [
   ui.icon('Icon', actionIcons[0], side * 0.64),
-] + [badge(key, [16, 10]) { name: key } for key in actionKeys]) + onPress(handler);
+] + [badge(key, [side * 0.24, 4]) { name: key } for key in actionKeys]) + onPress(handler);
 local actionFields(name) = { button: name, icon: name + '/Icon', keyBadges: [name + '/' + key for key in actionKeys] };
 
-local cooldown(side) = ui.icon('Cooldown', 'ui/disc', side * 0.86) { color: '#05070FC0', image+: { fill: 'Anticlockwise', fillAmount: 0 } };
-local halo(side, color) = ui.image('Halo', 'ui/ring', [side * 1.18, side * 1.18]) { color: color, active: false, components+: [ui.pulse(1.12, 0.5)] };
+local powerSide = 58;
+local shade = '#05070FB0';
+local cooldown = ui.icon('Cooldown', 'ui/disc', powerSide * 0.86) { color: shade, image+: { fill: 'Anticlockwise', fillAmount: 0 } };
+local halo(color) = ui.icon('Halo', 'ui/ring', powerSide * 1.1) { color: color, active: false, components+: [ui.pulse(1.1, 0.5)] };
 local power(name, sprite, handler, key, extras=[], iconShare=0.84) =
-  local side = 62;
-  ui.image(name, 'ui/round', [side, side], [ui.icon('Icon', sprite, side * iconShare), cooldown(side)] + extras + [badge(key, [8, 8])])
+  ui.image(name, 'ui/round', [powerSide, powerSide], [ui.icon('Icon', sprite, powerSide * iconShare), cooldown] + extras + [badge(key, [14, 0])])
   + onPress(handler) + { button+: { keys: [key] } };
 local skill(i, extras=[]) = power('Skill' + i, 'skills/hero0_' + i, 'SetSkill' + i, std.toString(i + 1), extras);
 
@@ -61,16 +62,18 @@ local running = ui.group('Running', [
   action('RunAttack', 'SetRunAttack', 108) + corner(-84, 82),
 ]);
 local attack = ui.group('AttackSlot', [action('FightAttack', 'SetAttack', 108) + corner(-84, 82)]);
-local jump = ui.group('JumpSlot', [action('FightJump', 'SetRunJump', 82) + corner(-196, 54)]);
+local jump = ui.group('JumpSlot', [action('FightJump', 'SetRunJump', 82) + corner(-186, 56)]);
+// In one row under the lane, where they hide no enemy. It just fits beside the joystick at 4:3.
+local inRow(place) = corner(-266 - 61 * (4 - place), 44);
 local skills = ui.group('Skills', [
-  skill(0) + corner(-186, 142),
-  skill(1) + corner(-128, 188),
-  skill(2) + corner(-54, 192),
-  skill(3, [halo(62, ui.ember) { children: [ui.icon('Lock', 'icons/lock', 24) { at: [-20, 20] }] }]) + corner(-280, 44),
   power('PetSkill', 'pets/0', 'setPetSkill', 'K', [
-    ui.icon('PetMask', 'ui/disc', 54) { color: '#05070FC0', active: false },
-    halo(62, ui.teal),
-  ], 0.74) + corner(-354, 44) + { active: false },
+    ui.icon('PetMask', 'ui/disc', powerSide) { color: shade, active: false },
+    halo(ui.teal),
+  ], 0.74) + inRow(0) + { active: false },
+  skill(0) + inRow(1),
+  skill(1) + inRow(2),
+  skill(2) + inRow(3),
+  skill(3, [halo(ui.ember) { children: [ui.icon('Lock', 'icons/lock', 24) { at: [18, 20] }] }]) + inRow(4),
 ]);
 
 {

@@ -18,8 +18,8 @@ local way = ui.box('Way', [0, 0], [
   components+: [{ class: 'PlayerRunProgress', UIStartPoint: 'From', UIEndPoint: 'To', PlayerSelf: 'Runner', AttackRoom: 'Arena', AttackRoomParent: '.' }],
 };
 
-local waves = ui.band('Waves', [230, 36], [
-  ui.strong('Count', '', 20) { size: [180, 30], color: ui.paleGold },
+local waves = ui.box('Waves', [0, 0], [
+  ui.heading('Count', '', 24) { size: [200, 36] },
   battle.entering('Stronger', battle.grow(), [
     ui.band('Band', [380, 40]),
     ui.strong('Words', '敌人变强了！', 24) { color: ui.ember },

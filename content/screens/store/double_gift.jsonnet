@@ -1,4 +1,5 @@
 // The double gift box: a free page, then a free or a paid one.
+local battle = import 'kit/battle_ui.libsonnet';
 local store = import 'kit/store.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local prices = import 'tables/prices.libsonnet';
@@ -27,5 +28,9 @@ ui.dialog('DoubleGift', null, [480, 390], ui.call('DoubleGiftBoxUI::OnClose'), [
   reward('Coins', 'icons/coins', 96),
   ui.strong('FreeTerms', '送给远征者的一份心意', 19) { at: [0, -86], color: ui.paleGold },
   store.priceLine('Cost', prices.lowPriceGift.price) { at: [0, -84] },
+  ui.box('Present', [0, 0], [ui.rays('Burst', 120) { active: false }, battle.chest('Chest', 80)]) {
+    at: [-162, -134],
+    components+: [{ class: 'WinPanel.DoubleGiftBox', BoxTF: 'Chest', BoxAwardEffect: 'Burst', boxAwardAudioClip: 'ui/chest' }],
+  },
   ui.primary('Take', '点击领取', ui.call('DoubleGiftBoxUI::OnClickBuy')) { at: [0, -144] },
 ])

@@ -1,6 +1,8 @@
 #include "battle/hero/Pet.h"
+#include "battle/hud/AttackModeProgress.h"
 #include "battle/hud/HudTest.h"
 #include "battle/hud/RoleAppearPanel.h"
+#include "core/modes/AttackEndless.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
 #include "engine/audio/AudioSource.h"
@@ -63,6 +65,19 @@ TEST_F(HudFlow, ThePauseButtonIsIgnoredBeforeTheFirstSkillAndOnceTheRunIsDecided
     data().isGameWin = false;
     hero().SetReceiveAttack(1'000'000, Vec3::zero);
     EXPECT_EQ(pauses(), 0);
+}
+
+TEST_F(HudFlow, TheWaveCounterCountsUpInTheEndlessModeAndStartsAfreshWithEachRun) {
+    startGame();
+    game.endless();
+    ASSERT_TRUE(game.waitFor([] { return hud().attackModeProgress->isShown(); }));
+    data().curAttackEndless->curConvertWaveNum = 7;
+    game.frames();
+    EXPECT_TRUE(game.sees("完成波数:7"));
+
+    game.endless();
+    ASSERT_TRUE(game.waitFor([] { return hud().attackModeProgress->isShown(); }));
+    EXPECT_FALSE(game.sees("完成波数"));
 }
 
 class HudShield : public HudTest {

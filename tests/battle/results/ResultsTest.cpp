@@ -4,8 +4,10 @@
 #include "battle/results/WinPanel.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
+#include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "services/logs/Logment.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
 
 namespace ember {
@@ -58,9 +60,15 @@ TEST_F(DeathScreen, TheBackKeyReturnsOnceAndSavesNothing) {
     startInFight();
     data().addCoins(777);
     die();
+    game.android().keepsCalls = true;
     game.key("Escape");
-    game.key("Escape");
+    game.invoke("DeadPanel", "close");
     ASSERT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
+    const auto isDeathLog = [](const AndroidStandIn::Call& call) {
+        return call.method == "sendLogT" &&
+               call.arguments[0].asInt() == static_cast<int>(Logment::LogParam::DEATH_TYPE);
+    };
+    EXPECT_EQ(std::ranges::count_if(game.android().takeCalls(), isDeathLog), 1);
     EXPECT_EQ(game.state().level, "Clear");
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_FALSE(game.isShown("DeadPanel"));
