@@ -48,6 +48,11 @@ local diamond(width, height, at=[0, 0, 0]) = f.cutout([[width, 0], [0, height], 
   // Light that slants down from its origin.
   shaft: [f.cutout([[0, 0], [1.4, 0], [-4, -19], [-7.5, -19]], '#000000') { top: white } + shining],
   bank: [f.halo(1, white, strength='FF') { scale: [1, 2.4, 17] }],
+  // Thickest at its origin.
+  veil: [
+    f.panel(50, band[1] - band[0], s.alpha(white, band[2]), [0, (band[0] + band[1]) / 2, 0]) { top: s.alpha(white, band[3]) } + shining
+    for band in [[-2.6, -0.6, 0, 0.99], [-0.6, 0.8, 0.99, 0.9], [0.8, 2.8, 0.9, 0.25], [2.8, 4.6, 0.25, 0]]
+  ],
   // Darkens what lies below its origin: the far side of a pit.
   gloom: [f.panel(80, 4, white, [0, -2, 0]) { top: '#FFFFFF00' } + shining, f.panel(80, 20, white, [0, -14, 0]) + shining],
 }

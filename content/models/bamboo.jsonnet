@@ -53,6 +53,10 @@ local peak(radius, height, z, seed) = f.crag(radius, height + 60, [1.5, 1.3, 1.1
   top2: top(40),
   face0: f.bedrock(rocks, '#2A3430', 0),
   face1: f.bedrock(rocks, '#2A3430', 30),
+  face2: self.face0 + [f.rock([0.3, 0.16, 0.8], darkTurf, [1.3, -1.7, 0]) { top: turf }, f.tuft(0.5, darkTurf, turf, [1.5, -1.6, 0.2])] + [
+    f.cutout([[0, 0], [0.1, -0.1], [0, -0.26], [-0.1, -0.1]], f.pick([turf, darkTurf], i), [1.46, -1.7, 0.3 * i - 0.5]) { repeat: { count: 2 + (i * 3) % 4, step: [0, -0.22, 0] } }
+    for i in std.range(0, 3)
+  ],
   slab: [
     s.cylinder(0.16, 3, f.pick([dryCane, '#B8B04E', '#D4C470'], i), [0.32 * i - 1.12, -0.16, 0]) { turn: [90, 0, 0], sides: 6 }
     for i in std.range(0, 7)

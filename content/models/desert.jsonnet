@@ -50,6 +50,11 @@ local mesa(radius, height, z, seed) = f.crag(radius, height, [1.6, 1.05, 0.95, 0
   top2: top(23) + [f.rock([0.7, 0.16, 1.1], '#FFDC98', [-1.6, 0, 0])],
   face0: f.masonry(stones, dark, 0, 3),
   face1: f.masonry(stones, dark, 40, 3),
+  face2: self.face0 + [
+    f.panel(1.5, 1.5, stones[3], [1.33, -2, 0]) { top: flags[1] },
+    s.ring(0.24, 0.36, turquoise, [1.35, -2, 0]) { sides: 10 },
+    s.group([f.cutout([[-0.08, 0.42], [0.08, 0.42], [0, 0.66]], dark) { repeat: { count: 8, turn: [45, 0, 0] } }], [1.35, -2, 0]),
+  ],
   slab: [
     s.box([2.5, 0.2, 3], flags[0], [0, -0.1, 0]),
     s.box([2.4, 0.16, 3], '#1F7880', [0, -0.28, 0]),

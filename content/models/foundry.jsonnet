@@ -16,7 +16,7 @@ local top(seed) = [
   f.course(0, 0.34, soot, 0.12),
   f.cutout([[0, 0], [0.25, 0], [0.45, 0.24], [0.2, 0.24]], '#F0B030', [1.43, -0.29, -1.48]) { glow: 0.4, repeat: { count: 6, step: [0, 0, 0.5] } },
 ] + f.paving(steels, seed, 2, 2);
-local plating(seed) = [f.course(0, 3, soot, -0.05, 2.96)] + [
+local plating(seed) = f.core(soot) + [
   f.course(-0.03 - 1.5 * row, 1.44, f.pick(plates, seed + 3 * row + column), 0, 1.44, 1.5 * column - 0.75)
   for row in [0, 1]
   for column in [0, 1]
@@ -46,6 +46,7 @@ local hall = { wall: '#5A3C38', post: soot, window: '#FFA030', roof: '#34303E', 
   top2: top(23),
   face0: plating(0),
   face1: plating(7) + [f.panel(0.1, 0.55, hot, [1.32, -0.88, 0.35]) + molten + { repeat: { count: 5, step: [0, 0, 0.2] } }],
+  face2: self.face0 + [s.group(gear(0.62, 8, copper), [1.33, -2.26, -0.6]), s.group(gear(0.42, 6, brass), [1.34, -2.4, 0.4])],
   slab: [
     s.box([2.4, 0.1, 3], steels[2], [0, -0.05, 0]),
     s.box([2.44, 0.14, 3], '#F0B030', [0, -0.17, 0]),
@@ -87,6 +88,6 @@ local hall = { wall: '#5A3C38', post: soot, window: '#FFA030', roof: '#34303E', 
   works: [f.block([8, 5, 16], soot) { top: plates[0] }, windows(8, 3, -6, 4.1)] + f.pagoda(10, 2, hall, [0, 5, -1]) + chimney(1.3, 20, 7),
   stacks: chimney(1.8, 24, 0) + chimney(1.4, 17, 4.5) + [f.block([5, 7, 14], soot, [0, 0, 1]) { top: plates[0] }, windows(6, 4.5, -3.4, 2.6)],
   slag: [f.rock([1.4, 0.45, 2.2], '#802410') { top: soot }, f.rock([0.7, 0.3, 1], '#802410', [1, 0, 2.8], 2) { top: soot }],
-  volcano: [f.crag(40, 46, [1.3, 0.75, 0.42, 0.22], '#3A2028', [0, -2, 0], 1), f.halo(26, hot, [14, 46, 0]), f.cutout([[-4, 43], [5, 43], [2, 33], [5, 22], [2, 8], [2, 22], [-1, 32]], hot, [44, 0, 0]) + molten],
+  volcano: [f.crag(40, 46, [1.3, 0.75, 0.42, 0.22], '#3A2028', [0, -2, 0], 1), f.halo(26, hot, [14, 46, 0]), s.tube([[7, 44, 0], [15, 35, 2], [21, 27, -1], [29, 17, 3]], [3, 1.5, 0.3], whiteHot) { top: hot, glow: 1, sides: 4 }],
   ridge: [f.crag(36, 24, [1.3, 0.7, 0.1], '#3A2028', [0, -2, 0], 2)],
 }

@@ -59,6 +59,11 @@ local peak(radius, height, z, seed) = f.crag(radius, height, [1.2, 0.75, 0.6, 0.
   top2: top(20),
   face0: f.masonry(stones, '#2A3044', 0),
   face1: f.masonry(stones, '#2A3044', 40),
+  face2: self.face0 + [
+    f.cutout(f.arc(0.62, 0, 180, 6, [0, 0.4]) + [[-0.62, -0.5], [0.62, -0.5]], stones[2], [1.34, -2.2, 0]),
+    f.cutout(f.arc(0.46, 0, 180, 6, [0, 0.4]) + [[-0.46, -0.36], [0.46, -0.36]], town.window, [1.35, -2.2, 0]) { top: '#B85A28', glow: 0.8 },
+    f.panel(0.07, 1.2, tar, [1.36, -1.96, -0.22]) { repeat: { count: 3, step: [0, 0, 0.22] } },
+  ],
   slab: boards(3, 2.4, 0) + [
     s.box([2.3, 0.28, 3], timber, [0, -0.28, 0]),
     s.box([2.5, 0.5, 0.26], tar, [0, -0.36, -1]) { repeat: { count: 2, step: [0, 0, 2] } },

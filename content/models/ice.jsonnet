@@ -39,6 +39,7 @@ local frozen = { wall: '#A8D0F0', post: '#4878B8', window: aqua, roof: '#D8ECFC'
   top2: top(40),
   face0: f.bedrock(ices, '#1C3468', 0),
   face1: f.bedrock(ices, '#1C3468', 30),
+  face2: self.face0 + cluster(0.9, aqua, [1.4, -2.6, 0]) + [f.rock([0.3, 0.14, 0.7], blueSnow, [1.35, -2.6, 0]) { top: snow }],
   slab: [s.box([2.5, 0.18, 3], snow, [0, -0.09, 0]), s.box([2.2, 0.42, 3], ices[1], [0, -0.36, 0]) { top: ice, rough: 0.06 }]
         + [icicle(0.14, 0.3 + 0.4 * f.noise(i), ices[2], snow, [0.9, -0.5, 0.7 * i - 1]) for i in std.range(0, 3)],
   gate: [f.crystal(0.48, 6 + f.noise(i), ices[3], [0.75 * i - 2, 0, 0.2 * f.noise(i + 9) - 0.1]) { top: '#D8F8FF', glow: 0.35 } for i in std.range(0, 4)] + cluster(1.4, violet, [1.3, 0, 0]),

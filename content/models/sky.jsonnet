@@ -35,6 +35,11 @@ local shining = { glow: 1 };
   top2: top(23),
   face0: f.masonry(blocks, '#3C4070', 0),
   face1: f.masonry(blocks, '#3C4070', 40),
+  face2: self.face0 + [
+    s.ring(0.56, 0.7, gold, [1.35, -2.1, 0]) { sides: 8 },
+    s.ring(0, 0.56, '#C8FFF0', [1.33, -2.1, 0]) { sides: 8, top: '#2C8890', glow: 0.8 },
+    s.group([f.panel(1.14, 0.05, gold) { repeat: { count: 4, turn: [45, 0, 0] } }], [1.34, -2.1, 0]),
+  ],
   slab: [
     s.box([2.4, 0.2, 3], marbles[0], [0, -0.1, 0]),
     s.box([2.46, 0.08, 3], gold, [0, -0.24, 0]),

@@ -32,6 +32,7 @@ local gem(size, color, at) = f.crystal(0.3 * size, size, s.darker(color), at) { 
   top2: top(23),
   face0: f.masonry(blocks, '#1C1024', 0),
   face1: f.masonry(blocks, '#1C1024', 40),
+  face2: self.face0 + [s.group('vault/medallion', [1.34, -2.1, 0]) { scale: [1, 0.65, 0.65] }],
   slab: [s.box([2.4, 0.14, 3], gold, [0, -0.07, 0]), s.box([2, 0.42, 3], '#187860', [0, -0.35, 0]) { top: jade, taper: [1.15, 1] }],
   gate: [
     f.pole(0.1, 7, oldGold, [-1.9, 0, 0]) { top: gold, repeat: { count: 7, step: [0.5, 0, 0] } },

@@ -5,8 +5,8 @@ local hours = [
   p.hour(['#2878C8', '#58A8DC', '#B0DCE0', '#FFF0C8']) { sun: { at: [0.5, 0.7], size: 0.12, color: '#FFFFF0' }, nearFog: '#C098A0', fogEnd: 280 },
   p.hour(['#1C90A8', '#58C0C0', '#C8E4B8', '#FFE8A8']) { sun: { at: [-0.7, 0.6], size: 0.15, color: '#FFFFE0' }, clouds: null, nearFog: '#D09878', fogEnd: 260 },
   p.hour(['#8C5038', '#B87040', '#D89850', '#ECBC70']) { sun: { at: [0.8, 0.5], size: 0.14, color: '#FFE0A0' }, clouds: '#D09858', nearFog: '#A86038', ambient: '#E0C0A0', fogEnd: 130 },
-  p.hour(['#38205C', '#982C60', '#E85838', '#FFB050']) { sun: { at: [0.6, 0.2], size: 0.34, color: '#FFE090' }, clouds: '#E86850', ambient: '#B87880', light: '#FFE8D0', fogEnd: 240 },
-  p.hour(['#100C30', '#281C58', '#503888', '#9060A0']) + p.night { sun: { model: 'moon', at: [-0.6, 0.58], size: 0.18, color: '#FFF0E0' }, clouds: null, ambient: '#6860B0', fogEnd: 260 },
+  p.hour(['#38205C', '#982C60', '#E85838', '#FFB050']) { sun: { at: [0.6, 0.2], size: 0.34, color: '#FFE090' }, clouds: '#E86850', ambient: '#B87880', light: '#FFE8D0', fogEnd: 240, veil: '#FFB07068' },
+  p.hour(['#100C30', '#281C58', '#503888', '#9060A0']) + p.night { sun: { model: 'moon', at: [-0.6, 0.58], size: 0.18, color: '#FFF0E0' }, clouds: null, ambient: '#6860B0', veil: '#D0A0D888', fogEnd: 260 },
 ];
 local landmarks = [['city'], ['ziggurat', 'city'], ['colossus'], ['ziggurat', 'colossus'], ['city', 'ziggurat', 'colossus']];
 local ruins = [['palms', 'arches', 'palms'], ['colonnade', 'obelisk', 'arches'], ['ribs', 'obelisk'], ['colonnade', 'arches'], ['ribs', 'colonnade', 'obelisk']];

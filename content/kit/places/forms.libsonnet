@@ -106,10 +106,12 @@ local radians(degrees) = degrees * 0.0174533;
       for row in std.range(0, rows - 1)
       for column in std.range(0, columns - 1)
     ],
+  // What shows between the blocks of a square of wall, and leaves them their ends.
+  core(color):: [f.course(0, f.tile, color, -0.06, f.tile - 0.16), f.panel(f.tile, f.tile, color, [f.front - 0.06, -f.tile / 2, 0])],
   // A square of wall below y = 0, in courses of blocks.
   masonry(colors, mortar, seed, courses=4)::
     local high = f.tile / courses;
-    [f.course(0, f.tile, mortar, -0.06, f.tile - 0.04)] + [
+    f.core(mortar) + [
       local cuts = if row % 2 == 0 then [-1.5, 0, 1.5] else [-1.5, -0.75, 0.75, 1.5];
       local color = f.pick(colors, seed + 5 * row + i);
       f.course(-row * high - 0.02, high - 0.05, s.darker(color, 0.14), 0, cuts[i + 1] - cuts[i] - 0.05, (cuts[i] + cuts[i + 1]) / 2) { top: color }

@@ -1,7 +1,7 @@
 // From the yards under the volcano in to the heart of the works.
 local p = import 'kit/places/place.libsonnet';
 
-local firelit = { light: '#FFF0E0', shade: '#A08498', rim: '#FFA06038', ambient: '#E0C0C0', fogEnd: 170 };
+local firelit = { light: '#FFF0E0', shade: '#A08498', rim: '#FFA06038', ambient: '#E0C0C0', fogEnd: 170, veil: '#F8B88870' };
 local hours = [
   p.hour(['#3C3458', '#785068', '#C87860', '#F8B068']) + firelit { sun: { at: [0.9, 0.4], size: 0.15, color: '#FFD8A0' }, clouds: '#705060' },
   p.hour(['#281828', '#582830', '#A84828', '#F08838']) + firelit { clouds: '#482830' },

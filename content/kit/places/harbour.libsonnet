@@ -6,7 +6,7 @@ local hours = [
   p.hour(['#2F86D8', '#62B4EC', '#A8DCF4', '#E8F4EC']) { sun: { at: [1.1, 0.72], size: 0.1, color: '#FFFCE8' }, sea: '#1496B4', fogEnd: 260 },
   p.hour(['#4A5C78', '#6C8298', '#98ACB8', '#BCCACC']) { clouds: '#8C9CB0', sea: '#386878', ambient: '#B8C4D0', fogEnd: 150 },
   p.hour(['#48307C', '#C04C78', '#F87C48', '#FFC470']) { sun: { at: [-0.6, 0.13], size: 0.26, color: '#FFE8A0' }, clouds: '#F8886C', sea: '#70407C', ambient: '#C0909C', light: '#FFE8D0' },
-  p.hour(['#0A1030', '#16265A', '#28488A', '#4A78A8']) + p.night { sun: { model: 'moon', at: [0.7, 0.55], size: 0.17, color: '#F0F4FF' }, clouds: '#3C5490', sea: '#0C2250' },
+  p.hour(['#0A1030', '#16265A', '#28488A', '#4A78A8']) + p.night { sun: { model: 'moon', at: [0.7, 0.55], size: 0.17, color: '#F0F4FF' }, clouds: '#3C5490', sea: '#0C2250', veil: '#90B8E890' },
 ];
 local fleets = [['redJunk', 'paleJunk'], ['paleJunk', 'redJunk'], ['paleJunk'], ['redJunk'], ['blackJunk', 'blackJunk', 'redJunk']];
 local landmarks = [['lighthouse', 'islet'], ['islet', 'seaGate'], ['islet'], ['seaGate', 'lighthouse'], ['lighthouse']];

@@ -1,13 +1,13 @@
 // From the snowfield into the caves, and out again under the northern lights.
 local p = import 'kit/places/place.libsonnet';
 
-local indoors = { clouds: null, fogEnd: 150, rim: '#A0F0FF38' };
+local indoors = { clouds: null, fogEnd: 150, rim: '#A0F0FF38', veil: self.fog + '70' };
 local hours = [
   p.hour(['#4880D0', '#78A8E8', '#B8D4F8', '#F8ECF4']) { sun: { at: [0.7, 0.45], size: 0.12, color: '#FFFFFF' }, water: '#2458A0', fogEnd: 260 },
   p.hour(['#102C68', '#1C54A0', '#3C94D0', '#88DCF4']) + indoors { water: '#0C3070', ambient: '#C0DCFF' },
   p.hour(['#1C1450', '#3C2C88', '#7058C0', '#B8A0F0']) + indoors { water: '#1C1458', ambient: '#B8B0F0' },
   p.hour(['#042838', '#0C5068', '#1C90A0', '#70E8D8']) + indoors { water: '#043048', ambient: '#A0D8E8' },
-  p.hour(['#060C28', '#102050', '#204480', '#4888B0']) + p.night { clouds: null, water: '#081840', ambient: '#88A0D8', fogEnd: 260 },
+  p.hour(['#060C28', '#102050', '#204480', '#4888B0']) + p.night { clouds: null, water: '#081840', veil: '#90D0F088', ambient: '#88A0D8', fogEnd: 260 },
 ];
 local landmarks = [['firs'], ['column', 'frozenFall'], ['violetCrystals', 'column', 'aquaCrystals'], ['shrine', 'frozenFall', 'column'], ['shrine', 'firs']];
 local nearer = [['firs', 'spires'], ['spires', 'aquaCrystals'], ['violetCrystals', 'spires'], ['aquaCrystals', 'spires'], ['spires', 'aquaCrystals']];

@@ -68,12 +68,14 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
     rim: s.alpha(s.lighter(self.fog, 0.5), 0.14),
     // On the scenery alone, so that figures stay bright at any hour.
     ambient: '#FFFFFF',
+    // A band of bright air just behind the lane, against which dark enemies stand out.
+    veil: s.alpha(s.lighter(self.fog, 0.2), 0.2),
     // Each may be null. A sun is { at, size, color }, and may name another `model`.
     sun: null,
     clouds: '#FFFFFF',
     stars: null,
   },
-  night:: { light: '#E8EEFF', shade: '#7880B4', ambient: '#6672A8', rim: '#A8C8FF30', stars: '#FFFFFF' },
+  night:: { light: '#E8EEFF', shade: '#7880B4', ambient: '#6672A8', rim: '#A8C8FF30', stars: '#FFFFFF', veil: s.alpha(s.lighter(self.fog, 0.3), 0.5) },
 
   local heavens(hour) = [
     if hour.stars != null then p.fixed('Stars', 'air/stars', 900, [0, 0], 270, { tint: hour.stars }),
@@ -98,7 +100,7 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
       layer: 'Scenery',
       children: [
         tiled('Top', ['top0', 'top1', 'top2'], length),
-        tiled('Face', ['face0', 'face1'], length, { rows: rows }) { position: [0, -0.05, 0], scale: [1, (height - 0.05) / (rows * f.tile), super.scale[2]] },
+        tiled('Face', ['face0', 'face1', 'face0', 'face1', 'face2'], length, { rows: rows }) { position: [0, -0.05, 0], scale: [1, (height - 0.05) / (rows * f.tile), super.scale[2]] },
       ],
     },
 
@@ -120,7 +122,7 @@ local tilesIn(length) = std.max(1, std.floor(length / f.tile + 0.5));
       }],
       children: [
         { name: row.name, position: row.position, components: [{ class: 'Scatter', ambient: hour.ambient } + row.scatter { models: own(super.models) }] }
-        for row in heavens(hour) + rows
+        for row in heavens(hour) + rows + [p.row('Veil', ['air/veil'], 21, 0.4, 0, { tint: hour.veil, fog: 0 })]
         if row != null
       ],
     },

@@ -6,7 +6,7 @@ local hours = [
   p.hour(['#5888D8', '#A0A8E0', '#F8D0B8', '#FFF0C0']) { sun: { at: [0.3, 0.3], size: 0.22, color: '#FFFFE0' }, clouds: '#FFF0D8', depths: '#D0A0B0', light: '#FFF4E0' },
   p.hour(['#483C98', '#9860C0', '#F088B8', '#FFD0C8']) { sun: { at: [-0.8, 0.16], size: 0.2, color: '#FFF0E0' }, clouds: '#FFC0D8', depths: '#8860B8', ambient: '#E0C0E0' },
   p.hour(['#0C1038', '#202870', '#4050A8', '#8090D8']) + p.night { sun: { model: 'moon', at: [0.5, 0.45], size: 0.32, color: '#FFF8E0' }, clouds: '#7080C8', depths: '#202868', ambient: '#8890C8' },
-  p.hour(['#180C28', '#481848', '#A03050', '#F89058']) { sun: { model: 'eclipse', at: [0.2, 0.5], size: 0.26, color: '#FFD080' }, clouds: '#A84860', depths: '#401838', stars: '#FFC8A0', ambient: '#B888A0', rim: '#FFB07038' },
+  p.hour(['#180C28', '#481848', '#A03050', '#F89058']) { sun: { model: 'eclipse', at: [0.2, 0.5], size: 0.26, color: '#FFD080' }, clouds: '#A84860', depths: '#401838', stars: '#FFC8A0', ambient: '#B888A0', rim: '#FFB07038', veil: '#F8B89870' },
 ];
 local landmarks = [['tower', 'garden', 'palace'], ['palace', 'tower'], ['garden', 'palace', 'tower'], ['palace', 'tower'], ['palace', 'sword']];
 local nearer = [['garden', 'archway'], ['archway', 'garden'], ['garden'], ['archway', 'garden'], ['sword', 'archway']];

@@ -32,7 +32,9 @@ void Scatter::draw(DrawList& list) const {
     const double eyeZ = inWorld.toLocal(view.eye).z;
     if (spacing <= 0) return drawCell(list, frame, {0, 0, eyeZ + object().localPosition().z}, RandomStream(seed));
 
-    const double farthest = std::abs(frame.toWorld({0, 0, eyeZ}).z) + stray.x + largestReach();
+    const double depth = frame.toWorld({0, 0, eyeZ}).z, thickness = stray.x + largestReach();
+    if (std::abs(depth) - thickness > view.farClip) return;
+    const double farthest = std::abs(depth) + thickness;
     const double halfSeen = view.extentAt(farthest).x / std::abs(frame.scale.z) + stray.z + largestReach();
     const double aside = std::min(mostCellsAside, halfSeen / spacing);
     const double shift = drift * Clock::time(), abreast = (eyeZ - shift) / spacing;
