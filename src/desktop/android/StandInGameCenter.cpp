@@ -4,7 +4,6 @@
 #include "desktop/android/StandInSheet.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "services/SdkClasses.h"
 
@@ -13,7 +12,8 @@ namespace {
 
 constexpr int startUpSteps = 3;
 constexpr const char* redeemedFile = "android/redeemed.json";
-constexpr int playerIdLength = 8;
+/// The same for everybody, so that equal inputs show equal screens.
+constexpr const char* playerId = "100001";
 constexpr int startUpSteps = 3;
 
 void answer(const Json& method, const Json& message) {
@@ -42,7 +42,7 @@ void AndroidStandIn::defineGameCenter() {
 
     sdk.define("getChannelId", [this] { return settings.channelId; });
     classes_[SdkClasses::account].define("getChannelId", [this] { return settings.channelId; });
-    sdk.define("getUid", [] { return Device::uniqueId().substr(0, playerIdLength); });
+    sdk.define("getUid", [] { return playerId; });
     sdk.define("getNeverReadMailNum", [] { return 0; });
     sdk.define("getGameRecordPermit", [] { return standInTexts()["licence"]; });
 
