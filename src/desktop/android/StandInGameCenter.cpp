@@ -14,7 +14,6 @@ constexpr int startUpSteps = 3;
 constexpr const char* redeemedFile = "android/redeemed.json";
 /// The same for everybody, so that equal inputs show equal screens.
 constexpr const char* playerId = "100001";
-constexpr int startUpSteps = 3;
 
 void answer(const Json& method, const Json& message) {
     Android::sendMessage("GameCenter", method.asString(), message.dump());
