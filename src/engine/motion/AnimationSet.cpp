@@ -76,7 +76,8 @@ AnimationClip::Slopes AnimationClip::slopesAt(int pose, int joint) const {
         const auto value = [&](int at) { return poses_[at].joints[joint].channels[channel]; };
         const Vec3 before = (value(pose) - value(previous)) / span(previous, pose);
         const Vec3 after = (value(next) - value(pose)) / span(pose, next);
-        slopes[channel] = {slopeBetween(before.x, after.x), slopeBetween(before.y, after.y), slopeBetween(before.z, after.z)};
+        slopes[channel] = {slopeBetween(before.x, after.x), slopeBetween(before.y, after.y),
+                           slopeBetween(before.z, after.z)};
     }
     return slopes;
 }
@@ -107,7 +108,8 @@ JointPose AnimationClip::sample(const Moment& moment, int joint) const {
 }
 
 bool AnimationState::isAllowedBy(std::span<const double> parameters) const {
-    return std::ranges::all_of(conditions, [&](const Condition& wanted) { return parameters[wanted.parameter] == wanted.value; });
+    return std::ranges::all_of(conditions,
+                               [&](const Condition& wanted) { return parameters[wanted.parameter] == wanted.value; });
 }
 
 void AnimationSet::load(const FieldSource& source) {
@@ -127,7 +129,7 @@ void AnimationSet::load(const FieldSource& source) {
                            .next = intern(data.next)});
         clips.emplace_back(loadPoses(item.member("poses"), data.loop), data.loop);
     }
-    for (int i = 0; AnimationState& state : states_) {
+    for (int i = 0; AnimationState & state : states_) {
         if (!state.next.empty() && !find(state.next)) source.item(i).member("next").reject("names no state");
         auto& [poses, isLooping] = clips[i++];
         state.clip = AnimationClip(std::move(poses), static_cast<int>(joints_.size()), isLooping);
@@ -161,7 +163,8 @@ std::vector<AnimationClip::Pose> AnimationSet::loadPoses(const FieldSource& sour
                 loadJointPose(pose, key, item.member(key));
             }
         }
-        if (pose.at < (i > 0 ? poses.back().at : 0) || pose.at > 1) item.reject("must come in order of time, from 0 to 1");
+        if (pose.at < (i > 0 ? poses.back().at : 0) || pose.at > 1)
+            item.reject("must come in order of time, from 0 to 1");
         poses.push_back(std::move(pose));
     }
     return poses;

@@ -32,7 +32,8 @@ Object* findJoint(Object& root, std::string_view name) {
 
 void Animator::onLoaded() {
     for (const AnimationSet::Joint& joint : set().joints()) {
-        if (!findJoint(object(), joint.name)) fail(concat("a pose names '", joint.name, "', which is not below the animator"));
+        if (!findJoint(object(), joint.name))
+            fail(concat("a pose names '", joint.name, "', which is not below the animator"));
     }
 }
 
@@ -147,7 +148,8 @@ void Animator::pose() {
             const Quat posed = rest.rotation * Quat::fromEuler(channels[JointPose::Rotation]);
             placement.rotation = weight < 1 ? slerp(from.rotation, posed, weight) : posed;
         }
-        if (isKeyed[JointPose::Scale]) placement.scale = lerp(from.scale, rest.scale.scaled(channels[JointPose::Scale]), weight);
+        if (isKeyed[JointPose::Scale])
+            placement.scale = lerp(from.scale, rest.scale.scaled(channels[JointPose::Scale]), weight);
         object->setLocal(placement);
         if (isSwitched) object->setActive(isActive.value_or(isActiveAtRest));
     }

@@ -84,7 +84,8 @@ struct RunningTweens : std::vector<std::shared_ptr<TweenState>> {};
 template <auto get, auto set>
 Tween tweenVector(Ref<Object> target, const Vec3& to, double seconds) {
     return Tween::value(
-        target, [target] { return (*target.*get)(); }, [target](const Vec3& value) { (*target.*set)(value); }, to, seconds);
+        target, [target] { return (*target.*get)(); }, [target](const Vec3& value) { (*target.*set)(value); }, to,
+        seconds);
 }
 
 template <double Vec3::* axis>
@@ -139,7 +140,8 @@ Tween Tween::rotateLocal(Ref<Object> target, const Vec3& to, double seconds) {
 }
 
 Tween Tween::spinLocal(Ref<Object> target, const Vec3& from, const Vec3& to, double seconds) {
-    return value(target, [from] { return from; }, [target](const Vec3& angles) { target->setLocalEuler(angles); }, to, seconds);
+    return value(
+        target, [from] { return from; }, [target](const Vec3& angles) { target->setLocalEuler(angles); }, to, seconds);
 }
 
 Tween Tween::scale(Ref<Object> target, const Vec3& to, double seconds) {

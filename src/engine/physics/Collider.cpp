@@ -39,7 +39,9 @@ void Collider::findBody() {
 
 Volume BoxCollider::volume() const {
     const Placement& world = object().world();
-    return {.center = world.toWorld(center), .rotation = world.rotation, .halfSize = absolute(size.scaled(world.scale)) / 2};
+    return {.center = world.toWorld(center),
+            .rotation = world.rotation,
+            .halfSize = absolute(size.scaled(world.scale)) / 2};
 }
 
 Volume SphereCollider::volume() const {

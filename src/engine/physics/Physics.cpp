@@ -25,7 +25,8 @@ std::optional<RaycastHit> cast(Volume sphere, const Vec3& direction, double leng
     for (int advance = 0; advance < mostAdvances && travelled <= length; ++advance) {
         sphere.center = origin + direction * travelled;
         const Gap gap = gapBetween(sphere, ColliderIndex::volumeOf(collider));
-        if (gap.width < touching) return RaycastHit{collider, sphere.center - normal * sphere.radius, normal, travelled};
+        if (gap.width < touching)
+            return RaycastHit{collider, sphere.center - normal * sphere.radius, normal, travelled};
 
         const double closing = -dot(direction, gap.normal);
         if (closing <= 0) break;
@@ -61,7 +62,9 @@ Table<RaycastHit> sphereCastAll(const Vec3& origin, double radius, const Vec3& d
     for (Collider* collider : perGame<ColliderIndex>().near(start, heading * length, layers)) {
         if (const auto hit = cast(start, heading, length, *collider)) hits.push_back(*hit);
     }
-    std::ranges::sort(hits, {}, [](const RaycastHit& hit) { return std::pair(hit.distance, ColliderIndex::serialOf(*hit.collider)); });
+    std::ranges::sort(hits, {}, [](const RaycastHit& hit) {
+        return std::pair(hit.distance, ColliderIndex::serialOf(*hit.collider));
+    });
     return hits;
 }
 

@@ -132,9 +132,8 @@ TransferHandle postForm(std::string url, Form form) {
 }
 
 TransferHandle ping(std::string host) {
-    return start(host, [host](Job& job, const std::stop_token& stop) {
-        job.outcome.milliseconds = Http::connect(host, stop);
-    });
+    return start(
+        host, [host](Job& job, const std::stop_token& stop) { job.outcome.milliseconds = Http::connect(host, stop); });
 }
 
 TransferHandle downloadBundle(std::string url, int version) {

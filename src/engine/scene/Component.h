@@ -31,6 +31,10 @@ public:
     void setEnabled(bool isEnabled);
     /// Between `onEnable` and `onDisable`: its switch is on and its object shown.
     bool isLive() const { return isLive_; }
+    /// Once `onCreate` has run.
+    bool isCreated() const { return isCreated_; }
+    /// Made by copying another, rather than loaded or added.
+    bool isCopy() const { return isCopy_; }
     /// Takes it off its object: disabled now, removed at the end of the step.
     void remove();
 
@@ -98,6 +102,7 @@ private:
     int afterFrameSlot_ = -1;
     bool isEnabled_ = true;
     bool isCreated_ = false;
+    bool isCopy_ = false;
     bool isLive_ = false;
     bool isStarted_ = false;
     bool isRemoved_ = false;

@@ -3,10 +3,10 @@
 // The lists by which a component or a plain record meets scene data. They stand in the public part of the class.
 
 /// The fields that scene data may set. The one list loads them, checks them and carries them into a copy.
-#define SCENE_FIELDS(...)                                  \
-    template <class Visitor>                               \
-    void listFields(Visitor& visit) {                      \
-        visit(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);    \
+#define SCENE_FIELDS(...)                               \
+    template <class Visitor>                            \
+    void listFields(Visitor& visit) {                   \
+        visit(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
     }
 
 /// The same for a class whose base has fields too.
@@ -29,7 +29,7 @@
     static void list(Visitor& visit) {              \
         EMBER_RESCAN(EMBER_VISIT_EACH(__VA_ARGS__)) \
     }
-#define EMBER_VISIT_EACH(name, ...)       \
+#define EMBER_VISIT_EACH(name, ...)         \
     visit.template add<&Self::name>(#name); \
     __VA_OPT__(EMBER_VISIT_REST EMBER_PARENS(__VA_ARGS__))
 #define EMBER_VISIT_REST() EMBER_VISIT_EACH

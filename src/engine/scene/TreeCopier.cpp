@@ -26,6 +26,7 @@ Object& TreeCopier::copyShape(const Object& original, Object* parent) {
         if (source->isRemoved_) continue;
         Component& component = made.attach(source->type());
         component.isEnabled_ = source->isEnabled_;
+        component.isCopy_ = true;
         remap_.add(*source, component);
         components_.emplace_back(&component, source.get());
     }

@@ -74,7 +74,9 @@ void Rect::onCreate() {
     followAnchor();
 }
 
+// Until it is created, a copy keeps its original's origin, so that `onCreate` can carry it to the new anchors.
 void Rect::onParentChanged() {
+    if (isCopy() && !isCreated()) return;
     at.origin = anchorPoint();
     if (anchorMin != anchorMax) followAnchors(object());
 }

@@ -1,8 +1,7 @@
-#include "engine/motion/Animator.h"
-
 #include "engine/EngineTest.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "engine/motion/Animator.h"
 
 namespace ember {
 namespace {
@@ -22,7 +21,8 @@ protected:
         {"name": "Open", "when": {"Go": true}, "seconds": 0.1, "next": "Opened"},
         {"name": "Opened"}])");
     Ref<Animator> animator = root->get<Animator>();
-    Ref<Object> hips = root->findChild("Hips"), arm = root->findChild("Hips/Arm"), flash = root->findChild("Hips/Flash");
+    Ref<Object> hips = root->findChild("Hips"), arm = root->findChild("Hips/Arm"),
+                flash = root->findChild("Hips/Flash");
 };
 
 TEST_F(AnimatorTest, PosesCountFromRestAndALoopReturnsByItself) {
@@ -86,8 +86,9 @@ TEST_F(AnimatorTest, FollowsTriggersPlaySpeedAndItsKindOfTime) {
 }
 
 TEST_F(AnimatorTest, RejectsFaultyStates) {
-    for (const auto* states : {R"([])", R"([{"name": "A", "poses": [{"Tail": [1, 0, 0]}]}])", R"([{"name": "A", "next": "B"}])",
-                               R"([{"name": "A", "poses": [{"at": 0.5}, {"at": 0.2}]}])", R"([{"name": "A", "length": 1}])"}) {
+    for (const auto* states :
+         {R"([])", R"([{"name": "A", "poses": [{"Tail": [1, 0, 0]}]}])", R"([{"name": "A", "next": "B"}])",
+          R"([{"name": "A", "poses": [{"at": 0.5}, {"at": 0.2}]}])", R"([{"name": "A", "length": 1}])"}) {
         EXPECT_ANY_THROW(figure(states)) << states;
     }
 }

@@ -1,7 +1,6 @@
-#include "engine/motion/Tween.h"
-
 #include "engine/EngineTest.h"
 #include "engine/base/Clock.h"
+#include "engine/motion/Tween.h"
 
 namespace ember {
 namespace {
@@ -29,7 +28,8 @@ TEST_F(TweenTest, EasesOutFromWhereItFindsAHiddenTargetAndCompletesOnTime) {
 }
 
 TEST_F(TweenTest, LoopsByItsType) {
-    for (const auto& [type, expected] : {std::pair{LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}}) {
+    for (const auto& [type, expected] :
+         {std::pair{LoopType::Restart, 1}, {LoopType::Yoyo, 3}, {LoopType::Incremental, 5}}) {
         target->setPosition({});
         const Tween tween = slide(4, 1).loops(Tween::forever, type);
         steps(75);
@@ -63,7 +63,9 @@ TEST_F(TweenTest, KilledOrOrphanedItNeverCompletes) {
 
 TEST_F(TweenTest, ASequencePlaysItsPartsInTurnOrTogether) {
     bool isDone = false;
-    Tween::sequence().append(slide(2, 1)).append(slide(6, 1)).join(Tween::scale(target, {}, 0.5)).onComplete([&] { isDone = true; });
+    Tween::sequence().append(slide(2, 1)).append(slide(6, 1)).join(Tween::scale(target, {}, 0.5)).onComplete([&] {
+        isDone = true;
+    });
     steps(60);
     EXPECT_NEAR(target->scale().x, 1, 1e-9);
     steps(30);
@@ -90,7 +92,8 @@ TEST(SplineTest, PassesItsPointsAtAnEvenPace) {
     const Spline arch({{0, 0, 0}, {0, 4, 5}, {0, 0, 10}}, PathType::CatmullRom);
     EXPECT_TRUE(nearlyEqual(arch.at(0.5), {0, 4, 5}));
     EXPECT_EQ(arch.at(1), Vec3(0, 0, 10));
-    for (int i = 0; i < 20; ++i) EXPECT_NEAR(distance(arch.at(i / 20.0), arch.at((i + 1) / 20.0)), arch.length() / 20, 0.02);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NEAR(distance(arch.at(i / 20.0), arch.at((i + 1) / 20.0)), arch.length() / 20, 0.02);
     EXPECT_EQ(Spline({{1, 2, 3}}, PathType::CatmullRom).at(0.5), Vec3(1, 2, 3));
 }
 

@@ -1,10 +1,9 @@
-#include "engine/physics/Physics.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/EngineTest.h"
 #include "engine/base/Clock.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 
@@ -29,7 +28,9 @@ public:
     }
     void onTriggerStay(Collider&) override { ++stays; }
     void onTriggerExit(Collider& other) override { heard.push_back("-" + other.object().name); }
-    void onCollisionEnter(const Collision& collision) override { heard.push_back("!" + collision.collider.object().name); }
+    void onCollisionEnter(const Collision& collision) override {
+        heard.push_back("!" + collision.collider.object().name);
+    }
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
 };
 REGISTER_COMPONENT(Walker)
@@ -173,7 +174,8 @@ TEST_F(PhysicsTest, TheFootSensorReportsToItsBodyAndEntersBeforeItLeaves) {
 TEST_F(PhysicsTest, TriggersReportInOrderAndEveryEntryHasItsExit) {
     const auto walker = figure({});
     walker->get<Rigidbody>()->useGravity = false;
-    const auto coin = zone("Coin", {0, 1, 0}), skipped = zone("Skipped", {0, 1, 0}), passing = zone("Passing", {0, 1, -2});
+    const auto coin = zone("Coin", {0, 1, 0}), skipped = zone("Skipped", {0, 1, 0}),
+               passing = zone("Passing", {0, 1, -2});
     coin->atEntry = [&] {
         coin->hide();
         skipped->object().destroy();
@@ -208,7 +210,8 @@ TEST_F(PhysicsTest, QueriesSeeTheirLayersAsTheyStandNow) {
     EXPECT_EQ(swept[0].distance, 0);
     EXPECT_NEAR(swept[1].distance, 2.5, 1e-6);
 
-    EXPECT_THAT(Physics::overlapSphere({0, 1, 4.5}, 1.1, mask("Trigger")), ElementsAre(far->get<Collider>(), near->get<Collider>()));
+    EXPECT_THAT(Physics::overlapSphere({0, 1, 4.5}, 1.1, mask("Trigger")),
+                ElementsAre(far->get<Collider>(), near->get<Collider>()));
     far->object().moveBy({0, 0, 0.2});
     near->object().setLayer(Layers::named("Default"));
     EXPECT_THAT(Physics::overlapSphere({0, 1, 4.5}, 1.1, mask("Trigger")), IsEmpty());

@@ -1,9 +1,8 @@
-#include "engine/platform/Android.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Console.h"
+#include "engine/platform/Android.h"
 #include "engine/scene/Registry.h"
 
 namespace ember {

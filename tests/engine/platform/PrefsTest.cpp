@@ -1,5 +1,3 @@
-#include "engine/platform/Prefs.h"
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/PrefsFile.h"
 
 namespace ember {

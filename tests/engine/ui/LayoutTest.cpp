@@ -1,7 +1,6 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTest.h"
@@ -59,11 +58,8 @@ TEST_F(LayoutTest, ChineseWrapsByCharacterButKeepsPunctuationAndNumbersTogether)
     const Ref<Text> text = box("Text", canvas, {}, {80, 400})->add<Text>();
     text->wraps = true;
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六", "一二三四|五六"},
-        {"一二三四，五", "一二三|四，五"},
-        {"一二三（四）", "一二三|（四）"},
-        {"一二三1000", "一二三|1000"},
-        {"一<size=40>二</size>三四", "一二三|四"},
+        {"一二三四五六", "一二三四|五六"}, {"一二三四，五", "一二三|四，五"},         {"一二三（四）", "一二三|（四）"},
+        {"一二三1000", "一二三|1000"},     {"一<size=40>二</size>三四", "一二三|四"},
     };
     for (const auto& [written, expected] : cases) {
         text->text = written;

@@ -47,8 +47,8 @@ protected:
         return std::exchange(diary, {});
     }
 
-    Ref<Object> canvas = build(
-        R"({"name": "Canvas", "components": [{"class": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
+    Ref<Object> canvas =
+        build(R"({"name": "Canvas", "components": [{"class": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
     std::string diary;
 };
 
