@@ -2,20 +2,19 @@
 // At the start and the end the guide 小萤 and the hero take turns, the guide first. Before a boss fight the boss speaks,
 // then the guide, then the hero. A line holds 44 characters.
 {
-  dialogues: [
-    {
-      start: ['天上的烬火熄了，港口的机关全都发了狂！', '退后，小萤。这里交给我。'],
-      end: ['它们身上有烬火的碎片……是有人故意的。', '那就顺着碎片，一路找过去。'],
-    },
-    {
-      start: ['货栈被堵死了，里面的家伙可不少。', '正好，试试我的新招。'],
-      end: ['碎片在发烫，它认得你！', '我背上的旧伤，也在发烫。'],
-    },
-    {
-      start: ['这条碧波鲤一直跟着我们，它也想帮忙。', '那就一起上，跟紧了！'],
-      end: ['碎片都被运上了铁锚船长的船。', '趁他还没起锚，追！'],
-    },
-  ],
+  // Five chapters to a place, each place's lines in a file of its own.
+  local places = ['harbour', 'bamboo', 'desert', 'ice', 'foundry', 'sky'],
+  local lines = {
+    harbour: import 'story/harbour.libsonnet',
+    bamboo: import 'story/bamboo.libsonnet',
+    desert: import 'story/desert.libsonnet',
+    ice: import 'story/ice.libsonnet',
+    foundry: import 'story/foundry.libsonnet',
+    sky: import 'story/sky.libsonnet',
+  },
+  local chaptersPerPlace = 5,
+  local padded(list) = list + std.makeArray(chaptersPerPlace - std.length(list), function(_) {}),
+  dialogues: std.flattenArrays([padded(lines[place]) for place in places]),
 
   tips: [
     '在空中再按一次跳跃，可以二段跳。',
