@@ -71,13 +71,13 @@ void fight(benchmark::State& state) {
 }
 BENCHMARK(fight)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-/// The same, drawn at 960 × 540 by whatever OpenGL ES the machine has, the software renderer on a machine without a
-/// GPU. A frame of 60 a second has 16.7 ms for both.
+/// The same, drawn at 960 × 540 without smoothing, as the window draws on a machine without a GPU; there the software
+/// renderer draws it. A frame of 60 a second has 16.7 ms for both.
 void fight_drawn(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     Session game;
     if (!enterFight(game, state)) return;
-    Offscreen screen;
+    Offscreen screen(Offscreen::Edges::Plain);
     Bot bot;
     FrameCost most;
     for ([[maybe_unused]] auto iteration : state) {
