@@ -1,4 +1,10 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+
 #include "GameTest.h"
+#include "TemporaryFolder.h"
+#include "core/run/ChapterMgr.h"
+#include "core/state/Data.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "playtest/Commands.h"
@@ -32,6 +38,32 @@ TEST_F(PlaytestTest, ARestartFindsTheSaveAsTheGameLeftIt) {
     game.frames();
     game.restart();
     EXPECT_EQ(answerCommand(game, "prefs")["prefs"]["visits"].asInt(), 2);
+}
+
+TEST_F(PlaytestTest, TheCommandLineFillsTheStoreAndChangesTheFirstScene) {
+    const TemporaryFolder folder;
+    const auto prefsFile = folder.path / "prefs.json";
+    std::ofstream(prefsFile) << R"({"Coin": 4321, "PassChapterI": 3, "note": "kept"})";
+    CLI::App app;
+    game.options.addTo(app);
+    const std::vector<std::string> words{"--prefs", prefsFile.string(),        "--set", "Data.channelType=XiaoMi",
+                                         "--set",   "ChapterMgr.maxEnemyNum=7"};
+    std::vector<const char*> argv{"playtest"};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    app.parse(static_cast<int>(argv.size()), argv.data());
+    game.start();
+
+    EXPECT_EQ(Data::self->channelType, ChannelType::XiaoMi);
+    EXPECT_EQ(ChapterMgr::self->maxEnemyNum, 7);
+    EXPECT_EQ(Data::self->saveCoin, 4321);
+    EXPECT_EQ(Data::self->GetMaxUnlockChapterI(), 4);
+    Data::self->saveCoin -= 21;
+    Data::self->SetSaveData();
+    game.frames();
+    const Json prefs = answerCommand(game, "prefs")["prefs"];
+    EXPECT_EQ(prefs["Coin"].asInt(), 4300);
+    EXPECT_EQ(prefs["note"].asString(), "kept");
+    EXPECT_EQ(answerCommand(game, "state")["level"].asString(), "Main");
 }
 
 }  // namespace
