@@ -1,2 +1,39 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The casting floor: lifts up to the gantries, saws along them, and the first airships over the works.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.foundry(1), [
+  k.run(22) + k.coins.line(at=2, count=8) + k.traps.fire(at=16) + k.coins.arc(over=16) + k.lamps(),
+  k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
+  k.run(20) + k.traps.saw(at=8) + k.coins.arc(over=8) + k.lurker('crab', at=15),
+  k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
+  k.run(18) + k.coins.line(at=2, count=6) + k.traps.saw(at=12) + k.coins.arc(over=12),
+  k.crumbling(6) + k.coins.line(at=3, count=12),
+  k.run(12) + k.diamond(at=6, height=4.6),
+  k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),
+  k.run(6),
+  k.arena([k.wave({ mage: 1, grunt: 2 }), k.wave({ spider: 2, archer: 1 }), k.wave({ brute: 1, hound: 2 })], doors='Light'),
+  k.run(16) + k.pickup('heal', at=4) + k.coins.block(at=8, columns=7),
+  k.step(-2) + k.coins.arc(over=3),
+  k.run(22) + k.traps.saw(at=6) + k.coins.arc(over=6) + k.traps.deadfall(at=16) + k.coins.arc(over=16),
+  k.sinking(4) + k.coins.line(at=3, count=12),
+  k.run(20) + k.traps.fire(at=6) + k.coins.arc(over=6) + k.lurker('snapper', at=14),
+  k.step(-2) + k.coins.arc(over=3),
+  k.run(10) + k.pickup('shield', at=5),
+  k.flight([
+    k.flyWave({ raider: 1 }),
+    k.flyWave({ wasp: 2 }),
+    k.flyWave({ bombardier: 1 }),
+    k.flyWave({ gunner: 1, bat: 2 }),
+    k.flyWave({ drone: 1 }),
+    k.flyWave({ bombardier: 1, raider: 1 }),
+    k.flyWave({ dart: 2 }),
+    k.flyWave({ roller: 1, wasp: 1 }),
+    k.flyWave({ bombardier: 1, diver: 1 }),
+  ]),
+  k.run(14) + k.coins.line(at=2, count=10),
+  k.shaft(8),
+  k.run(20) + k.traps.saw(at=10) + k.coins.arc(over=10) + k.pickup('magnet', at=16),
+  k.spring(22, rise=-8, height=5),
+  k.run(20) + k.coins.block(at=4, columns=8) + k.lamps(),
+  k.goal(),
+])

@@ -1,2 +1,41 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The great furnace: up the charging ramps, down past the rolling drums to its mouth, and a last run through the airships.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.foundry(3), [
+  k.run(22) + k.coins.line(at=2, count=8) + k.traps.fire(at=16) + k.coins.arc(over=16) + k.lamps(),
+  k.slope(16, 4) + k.coins.line(at=1, count=14, metal='silver'),
+  k.run(22) + k.traps.roller(at=15) + k.coins.arc(over=15) + k.lurker('crab', at=7),
+  k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
+  k.run(20) + k.traps.saw(at=6) + k.coins.arc(over=6) + k.traps.saw(at=14) + k.coins.arc(over=14),
+  k.sinking(5) + k.coins.line(at=3, count=15),
+  k.run(16) + k.pickup('heal', at=5) + k.diamond(at=11, height=3.4),
+  k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),
+  k.run(8),
+  k.arena([k.wave({ mage: 1, shield: 2 }), k.wave({ bomber: 1, spider: 1, assassin: 1 }), k.wave({ brute: 2 })]),
+  k.run(24) + k.coins.line(at=2, count=5) + k.traps.roller(at=18) + k.coins.arc(over=18),
+  k.slope(16, -4) + k.coins.line(at=1, count=14),
+  k.run(20) + k.traps.topple(at=14) + k.coins.arc(over=14) + k.lurker('snapper', at=5),
+  k.pit(9) + k.coins.highArc(over=7.5),
+  k.run(22) + k.traps.fire(at=6) + k.coins.arc(over=6) + k.traps.ambush(at=16) + k.coins.arc(over=16),
+  k.rope(22),
+  k.run(14) + k.pickup('shield', at=5) + k.coins.block(at=8, columns=5),
+  k.portcullis(),
+  k.arena([k.wave({ turret: 2, hound: 1 }), k.wave({ brute: 1, archer: 1, grunt: 1 })], doors='Light'),
+  k.run(12) + k.pickup('heal', at=5),
+  k.flight([
+    k.flyWave({ bombardier: 1 }),
+    k.flyWave({ gunner: 1, wasp: 1 }),
+    k.flyWave({ drone: 2 }),
+    k.flyWave({ diver: 1, raider: 1 }),
+    k.flyWave({ bombardier: 1, dart: 1 }),
+    k.flyWave({ roller: 1, drone: 1 }),
+    k.flyWave({ gunner: 1, diver: 1 }),
+    k.flyWave({ bombardier: 2 }),
+    k.flyWave({ raider: 1, wasp: 2 }),
+    k.flyWave({ lantern: 1 }),
+    k.flyWave({ bombardier: 1, drone: 1, dart: 1 }),
+    k.flyWave({ gunner: 1, bat: 2 }),
+  ]),
+  k.run(20) + k.pickup('magnet', at=2) + k.coins.block(at=7, columns=11, rows=4),
+  k.goal(),
+])
