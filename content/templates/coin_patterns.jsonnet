@@ -3,6 +3,9 @@ local traps = import 'kit/level/traps.libsonnet';
 
 local kinds = { o: '@pickups/silverCoin', O: '@pickups/goldCoin', '*': '@pickups/diamond', M: '@pickups/magnet', C: '@pickups/converter' };
 
+// A hazard on the floor, `at` along the pattern.
+local on(trap, at) = traps.models[trap] { position: [0, -0.1, at] };
+
 // Rows of four, as they are seen, down to the floor.
 local pattern(rows, extras=[]) = {
   components: [{ class: 'AutoDead' }],
@@ -14,16 +17,29 @@ local pattern(rows, extras=[]) = {
   ],
 };
 
+// Over a hazard, coins in the arc of one jump.
+local hurdle = [' OO ', 'O  O', '    ', '    '];
+
 {
   gap: pattern([]),
   low: pattern(['OOOO', 'OOOO']),
+  silver: pattern(['oooo']),
   wall: pattern(['oooo', 'oOOo', 'oOOo', 'oooo']),
   up: pattern(['   O', '  OO', ' OO ', 'OO  ']),
   high: pattern(['OOOO', 'OOOO', '    ', '    ', '    ']),
   down: pattern(['O   ', 'OO  ', ' OO ', '  OO']),
+  // Caught by running under it or by jumping through it.
+  arch: pattern([' OO ', 'O  O', 'O  O']),
+  // The top of it only at the height of two jumps.
+  tower: pattern([' OO ', ' oo ', ' oo ', ' oo ', ' OO ']),
   gem: pattern([' oo ', 'o* o', ' oo ', '    ', '    ']),
+  // A diamond at the height of two jumps.
+  crown: pattern(['O*O ', ' O  ', '    ', '    ', '    ', '    ']),
   magnet: pattern([' M  ']),
   converter: pattern([' C  ']),
-  spikes: pattern([' OO ', 'O  O', '    ', '    '], [traps.models.spikes { position: [0, -0.1, 1.4] }]),
-  mine: pattern([' OO ', 'O  O', '    ', '    '], [traps.models.mine { position: [0, -0.1, 1.4] }]),
+  spikes: pattern(hurdle, [on('spikes', 1.4)]),
+  mine: pattern(hurdle, [on('mine', 1.4)]),
+  // Two hazards a jump apart, with the coins over both.
+  spikeBed: pattern(['OOOO', '    ', '    ', '    '], [on('spikes', 0.3), on('spikes', 2.5)]),
+  mineField: pattern(['oOOo', '    ', '    ', '    '], [on('mine', 0.3), on('mine', 2.5)]),
 }
