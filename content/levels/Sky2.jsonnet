@@ -1,2 +1,39 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The hanging gardens: up the terraces by wall jumps, then rope after rope down through the falling bridges.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.sky(1), [
+  k.run(22) + k.coins.line(at=2, count=8) + k.traps.topple(at=17) + k.coins.arc(over=17) + k.lamps(),
+  k.crumbling(6) + k.coins.line(at=3, count=12),
+  k.run(18) + k.lurker('snapper', at=6) + k.traps.ambush(at=13) + k.coins.arc(over=13),
+  k.arena([k.wave({ bomber: 2, grunt: 1 }), k.wave({ spider: 2, hound: 1 }), k.wave({ mage: 2, shield: 1 })]),
+  k.run(12) + k.pickup('heal', at=4) + k.coins.line(at=7, count=4),
+  k.shaft(8),
+  k.run(20) + k.traps.spikes(at=8) + k.coins.arc(over=8) + k.lurker('urchin', at=15),
+  k.rope(24, rise=-3),
+  k.run(16) + k.traps.topple(at=11) + k.coins.arc(over=11) + k.diamond(at=4, height=3.8),
+  k.crumbling(5) + k.coins.line(at=3, count=10),
+  k.run(10) + k.coins.line(at=2, count=6),
+  k.rope(26, rise=-3),
+  k.run(22) + k.ledge(at=5, length=10) + k.traps.mine(at=10) + k.lurker('crab', at=18),
+  k.rope(22, rise=-2),
+  k.run(10) + k.pickup('shield', at=5),
+  k.barricade(),
+  k.arena([k.wave({ assassin: 1, archer: 2 }), k.wave({ turret: 1, bomber: 1, grunt: 1 }), k.wave({ brute: 1, spider: 1, mage: 1 })]),
+  k.run(14) + k.pickup('magnet', at=3) + k.coins.block(at=7, columns=6, rows=4),
+  k.step(2.2) + k.coins.arc(over=3),
+  k.run(20) + k.traps.ambush(at=15) + k.coins.arc(over=15),
+  k.crumbling(8) + k.coins.line(at=3, count=16),
+  k.run(18) + k.traps.topple(at=13) + k.coins.arc(over=13),
+  k.spring(24, rise=-2.2, height=6),
+  k.run(14) + k.traps.saw(at=7) + k.coins.arc(over=7),
+  k.flight([
+    k.flyWave({ wasp: 2 }),
+    k.flyWave({ raider: 1, bat: 1 }),
+    k.flyWave({ diver: 1 }),
+    k.flyWave({ drone: 1, dart: 1 }),
+    k.flyWave({ bombardier: 1, roller: 1 }),
+    k.flyWave({ gunner: 1, wasp: 1 }),
+  ]),
+  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2) + k.lamps(),
+  k.goal(),
+])

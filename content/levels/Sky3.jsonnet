@@ -1,2 +1,49 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The windward bridges: the Legion holds the air between the towers, so the way across is flown twice, with loose
+// stones and a tower's landing between.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.sky(2), [
+  k.run(20) + k.coins.line(at=2, count=8) + k.traps.mine(at=15) + k.coins.arc(over=15) + k.lamps(),
+  k.sinking(4) + k.coins.line(at=3, count=12),
+  k.run(12) + k.pickup('shield', at=6),
+  k.flight([
+    k.flyWave({ wasp: 1, bat: 2 }),
+    k.flyWave({ raider: 1 }),
+    k.flyWave({ dart: 2 }),
+    k.flyWave({ drone: 1, diver: 1 }),
+    k.flyWave({ gunner: 1 }),
+    k.flyWave({ bombardier: 1, wasp: 1 }),
+    k.flyWave({ roller: 1, dart: 1 }),
+    k.flyWave({ diver: 1, drone: 1 }),
+    k.flyWave({ lantern: 1, bat: 1 }),
+  ]),
+  k.run(18) + k.lurker('urchin', at=6) + k.traps.deadfall(at=14) + k.coins.arc(over=14),
+  k.islands(2) + k.coins.arc(over=5) + k.coins.arc(over=16) + k.coins.arc(over=27),
+  k.run(14) + k.traps.spikes(at=7) + k.coins.arc(over=7),
+  k.sinking(6) + k.coins.line(at=3, count=18) + k.diamond(at=12, height=3.6),
+  k.run(20) + k.traps.roller(at=15) + k.coins.arc(over=15) + k.pickup('heal', at=4),
+  k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
+  k.run(8),
+  k.arena([k.wave({ hound: 3 }), k.wave({ turret: 1, archer: 1, grunt: 1 }), k.wave({ assassin: 2, shield: 1 })], doors='Light'),
+  k.run(14) + k.pickup('magnet', at=3) + k.coins.block(at=7, columns=6),
+  k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),
+  k.run(16) + k.traps.fire(at=6) + k.coins.arc(over=6) + k.lurker('urchin', at=12),
+  k.pit(9) + k.coins.highArc(over=7.5),
+  k.run(10) + k.pickup('heal', at=5),
+  k.flight([
+    k.flyWave({ bombardier: 1 }),
+    k.flyWave({ dart: 1, wasp: 2 }),
+    k.flyWave({ gunner: 1, diver: 1 }),
+    k.flyWave({ drone: 2 }),
+    k.flyWave({ raider: 1, bombardier: 1 }),
+    k.flyWave({ diver: 1, dart: 2 }),
+    k.flyWave({ roller: 1, drone: 1 }),
+    k.flyWave({ bombardier: 2, bat: 2 }),
+    k.flyWave({ gunner: 1, wasp: 2 }),
+    k.flyWave({ lantern: 1 }),
+    k.flyWave({ diver: 1, drone: 1, dart: 1 }),
+    k.flyWave({ bombardier: 1, raider: 1, wasp: 1 }),
+  ]),
+  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2),
+  k.goal(),
+])

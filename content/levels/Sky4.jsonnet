@@ -1,2 +1,45 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The citadel gates by night: every trap the Legion has laid on the way here, guarded by all of its troops.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.sky(3), [
+  k.run(22) + k.coins.line(at=2, count=8) + k.traps.saw(at=16) + k.coins.arc(over=16) + k.lamps(),
+  k.barricade(),
+  k.run(22) + k.traps.deadfall(at=12) + k.coins.arc(over=12) + k.traps.fire(at=19) + k.coins.arc(over=19) + k.lamps(),
+  k.crumbling(6) + k.coins.line(at=3, count=12),
+  k.run(10) + k.lurker('crab', at=5),
+  k.arena([k.wave({ grunt: 2, archer: 2 }), k.wave({ hound: 2, shield: 1 }), k.wave({ bomber: 1, spider: 1, mage: 1 })]),
+  k.run(12) + k.pickup('heal', at=4) + k.coins.line(at=7, count=4),
+  k.shaft(8),
+  k.run(22) + k.traps.topple(at=12) + k.coins.arc(over=12) + k.traps.spikes(at=19) + k.coins.arc(over=19),
+  k.rope(26, rise=-4),
+  k.run(18) + k.traps.roller(at=15) + k.coins.arc(over=15) + k.lurker('urchin', at=5),
+  k.sinking(4) + k.coins.line(at=3, count=12),
+  k.run(12) + k.diamond(at=6, height=3.6) + k.lamps(),
+  k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),
+  k.run(10) + k.pickup('shield', at=5),
+  k.portcullis(),
+  k.arena([k.wave({ turret: 1, assassin: 1 }), k.wave({ brute: 1, archer: 1, hound: 1 }), k.wave({ assassin: 1, mage: 1, shield: 1 })], doors='Light'),
+  k.run(14) + k.pickup('magnet', at=3) + k.coins.block(at=7, columns=6, rows=4),
+  k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
+  k.run(20) + k.traps.ambush(at=14) + k.coins.arc(over=14) + k.lurker('snapper', at=6),
+  k.spring(24, rise=-4, height=5),
+  k.run(22) + k.traps.mine(at=6) + k.coins.arc(over=6) + k.traps.saw(at=14) + k.coins.arc(over=14),
+  k.islands(2) + k.coins.arc(over=5) + k.coins.arc(over=16) + k.coins.arc(over=27),
+  k.run(12) + k.pickup('heal', at=6),
+  k.flight([
+    k.flyWave({ bombardier: 1, bat: 2 }),
+    k.flyWave({ raider: 1, dart: 1 }),
+    k.flyWave({ drone: 2 }),
+    k.flyWave({ diver: 1, wasp: 1 }),
+    k.flyWave({ gunner: 1, bombardier: 1 }),
+    k.flyWave({ roller: 1, dart: 2 }),
+    k.flyWave({ diver: 1, drone: 1 }),
+    k.flyWave({ bombardier: 2, wasp: 1 }),
+    k.flyWave({ raider: 1, gunner: 1 }),
+  ]),
+  k.run(14) + k.coins.line(at=2, count=10),
+  k.barricade(),
+  k.arena([k.wave({ spider: 2, bomber: 1 }), k.wave({ brute: 1, turret: 1 }), k.wave({ brute: 1, assassin: 1, mage: 1 })]),
+  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2) + k.lamps(),
+  k.goal(),
+])
