@@ -1,2 +1,46 @@
-// Laid out later: for now the sea wall stands in.
-import 'levels/Harbour3.jsonnet'
+// The deep vault: lift and wall up to the roof of the caves, a fall through the dark, and the Legion's last guards.
+local k = import 'kit/level.libsonnet';
+
+k.level(k.places.ice(3), [
+  k.run(16) + k.coins.line(at=2, count=10),
+  k.elevator(),
+  k.run(16) + k.traps.deadfall(at=9) + k.coins.arc(over=9),
+  k.shaft(6),
+  k.run(18) + k.traps.spikes(at=8) + k.coins.arc(over=8) + k.diamond(at=14, height=4.4),
+  k.crumbling(6) + k.coins.line(at=3, count=12),
+  k.run(8),
+  k.spring(26, rise=-10, height=4),
+  k.run(12) + k.pickup('heal', at=6),
+  k.barricade(),
+  k.arena([
+    k.wave({ assassin: 1, turret: 1, grunt: 2 }, 6),
+    k.wave({ mage: 2, hound: 3 }, 6),
+    k.wave({ assassin: 2, shield: 2 }),
+  ]),
+  k.run(24) + k.traps.deadfall(at=16) + k.coins.arc(over=16),
+  k.portcullis(),
+  k.run(12) + k.coins.line(at=2, count=8),
+  k.flight([
+    k.flyWave({ drone: 1 }),
+    k.flyWave({ diver: 1, bat: 1 }),
+    k.flyWave({ gunner: 1 }),
+    k.flyWave({ drone: 1, wasp: 1 }),
+    k.flyWave({ dart: 2 }),
+    k.flyWave({ drone: 1, diver: 1 }),
+    k.flyWave({ gunner: 1, raider: 1 }),
+    k.flyWave({ drone: 2 }),
+  ]),
+  k.run(14) + k.coins.block(at=3, columns=8),
+  k.elevator(4.5),
+  k.run(20) + k.traps.roller(at=13) + k.coins.arc(over=13),
+  k.pit(9, rise=-4.5) + k.coins.highArc(over=7.5),
+  k.run(10) + k.pickup('heal', at=5),
+  k.arena([
+    k.wave({ turret: 2, archer: 1, grunt: 2 }, 6),
+    k.wave({ assassin: 2, mage: 1, spider: 1 }, 6),
+    k.wave({ hound: 3, bomber: 2 }, 6),
+    k.wave({ turret: 1, assassin: 1, shield: 2, mage: 1 }),
+  ], doors='Light'),
+  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2),
+  k.goal(),
+])
