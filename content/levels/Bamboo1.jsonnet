@@ -13,7 +13,7 @@ k.level(k.places.bamboo(0), [
   k.arena([k.wave({ grunt: 3 }), k.wave({ grunt: 2, bomber: 1 }), k.wave({ archer: 1, bomber: 1, hound: 2 })]),
   k.run(14) + k.coins.line(at=3, count=6),
   k.step(2.2) + k.coins.arc(over=3),
-  k.run(20) + k.ledge(at=4, length=9) + k.diamond(at=17, height=5.6) + k.lurker('snapper', at=15),
+  k.run(20) + k.ledge(at=2, length=8) + k.diamond(at=6, height=6.2) + k.lurker('snapper', at=16),
   k.rope(28, rise=-3),
   k.run(22) + k.traps.topple(at=9) + k.coins.arc(over=9) + k.pickup('heal', at=17),
   k.crumbling(7) + k.coins.line(at=3, count=14),

@@ -11,7 +11,7 @@ k.level(k.places.bamboo(3), [
   k.run(22) + k.traps.ambush(at=6) + k.coins.arc(over=6) + k.lurker('urchin', at=15) + k.coins.arc(over=15),
   k.crumbling(5) + k.coins.line(at=3, count=10),
   k.rope(22, rise=2),
-  k.run(20) + k.ledge(at=3, length=7) + k.traps.topple(at=14) + k.coins.arc(over=14),
+  k.run(20) + k.ledge(at=2, length=6) + k.traps.topple(at=15) + k.coins.arc(over=15),
   k.pit(9) + k.coins.highArc(over=7.5) + k.diamond(at=7.5, height=6.6),
   k.run(10) + k.pickup('heal', at=5),
   k.flight([
