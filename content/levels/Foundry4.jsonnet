@@ -20,7 +20,7 @@ k.level(k.places.foundry(3), [
   k.rope(22),
   k.run(14) + k.pickup('shield', at=5) + k.coins.block(at=8, columns=5),
   k.portcullis(),
-  k.arena([k.wave({ turret: 2, hound: 1 }), k.wave({ brute: 1, archer: 1, grunt: 1 })], doors='Light'),
+  k.arena([k.wave({ turret: 2, hound: 1 }), k.wave({ assassin: 1, bomber: 1, shield: 1 }), k.wave({ brute: 1, archer: 1, grunt: 1 })], doors='Light'),
   k.run(12) + k.pickup('heal', at=5),
   k.flight([
     k.flyWave({ bombardier: 1 }),

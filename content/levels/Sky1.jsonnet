@@ -36,7 +36,7 @@ k.level(k.places.sky(0), [
   k.spring(20, rise=2),
   k.run(14) + k.traps.spikes(at=8) + k.coins.arc(over=8),
   k.step(-2) + k.coins.arc(over=3),
-  k.arena([k.wave({ spider: 1, turret: 1 }), k.wave({ assassin: 2, archer: 1 }), k.wave({ brute: 1, hound: 1 })]),
+  k.arena([k.wave({ spider: 1, turret: 1 }), k.wave({ assassin: 2, archer: 1 }), k.wave({ brute: 1, hound: 1 }), k.wave({ mage: 1, bomber: 1, grunt: 2 })]),
   k.run(18) + k.pickup('magnet', at=3) + k.coins.block(at=8, columns=8, rows=4),
   hops(2),
   k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2) + k.lamps(),

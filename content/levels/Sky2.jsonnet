@@ -5,7 +5,7 @@ k.level(k.places.sky(1), [
   k.run(22) + k.coins.line(at=2, count=8) + k.traps.topple(at=17) + k.coins.arc(over=17) + k.lamps(),
   k.crumbling(6) + k.coins.line(at=3, count=12),
   k.run(18) + k.lurker('snapper', at=6) + k.traps.ambush(at=13) + k.coins.arc(over=13),
-  k.arena([k.wave({ bomber: 2, grunt: 1 }), k.wave({ spider: 2, hound: 1 }), k.wave({ mage: 2, shield: 1 })]),
+  k.arena([k.wave({ bomber: 2, grunt: 1 }), k.wave({ spider: 2, hound: 1 }), k.wave({ mage: 2, shield: 1 }), k.wave({ assassin: 1, archer: 1, bomber: 1 })]),
   k.run(12) + k.pickup('heal', at=4) + k.coins.line(at=7, count=4),
   k.shaft(8),
   k.run(20) + k.traps.spikes(at=8) + k.coins.arc(over=8) + k.lurker('urchin', at=15),

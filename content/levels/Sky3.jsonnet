@@ -24,7 +24,7 @@ k.level(k.places.sky(2), [
   k.run(20) + k.traps.roller(at=15) + k.coins.arc(over=15) + k.pickup('heal', at=4),
   k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
   k.run(8),
-  k.arena([k.wave({ hound: 3 }), k.wave({ turret: 1, archer: 1, grunt: 1 }), k.wave({ assassin: 2, shield: 1 })], doors='Light'),
+  k.arena([k.wave({ hound: 3 }), k.wave({ turret: 1, archer: 1, grunt: 1 }), k.wave({ assassin: 2, shield: 1 }), k.wave({ brute: 1, mage: 1, spider: 1 })], doors='Light'),
   k.run(14) + k.pickup('magnet', at=3) + k.coins.block(at=7, columns=6),
   k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),
   k.run(16) + k.traps.fire(at=6) + k.coins.arc(over=6) + k.lurker('urchin', at=12),

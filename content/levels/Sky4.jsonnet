@@ -39,7 +39,7 @@ k.level(k.places.sky(3), [
   ]),
   k.run(14) + k.coins.line(at=2, count=10),
   k.barricade(),
-  k.arena([k.wave({ spider: 2, bomber: 1 }), k.wave({ brute: 1, turret: 1 }), k.wave({ brute: 1, assassin: 1, mage: 1 })]),
+  k.arena([k.wave({ spider: 2, bomber: 1 }), k.wave({ brute: 1, turret: 1 }), k.wave({ brute: 1, assassin: 1, mage: 1 }), k.wave({ brute: 2, turret: 1 })]),
   k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2) + k.lamps(),
   k.goal(),
 ])
