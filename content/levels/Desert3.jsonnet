@@ -36,6 +36,8 @@ k.level(k.places.desert(2), [
     k.wave({ mage: 1, archer: 2, grunt: 2 }, 8),
     k.wave({ bomber: 2, shield: 1, hound: 2 }),
   ]),
-  k.run(16) + k.coins.highArc(over=8) + k.diamond(at=8, height=6.2),
+  k.run(8),
+  k.rope(24, rise=2),
+  k.run(10) + k.coins.line(at=2, count=6) + k.diamond(at=6, height=3.8),
   k.goal(),
 ])

@@ -38,6 +38,8 @@ k.level(k.places.desert(3), [
     k.wave({ hound: 3, bomber: 2 }, 6),
     k.wave({ shield: 2, mage: 2, archer: 1 }),
   ], doors='Light'),
-  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2),
+  k.run(8),
+  k.spring(18, rise=2.2, height=5),
+  k.run(12) + k.coins.line(at=2, count=8, metal='silver') + k.diamond(at=9, height=3.8),
   k.goal(),
 ])

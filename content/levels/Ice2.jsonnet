@@ -39,6 +39,8 @@ k.level(k.places.ice(1), [
     k.wave({ mage: 1, bomber: 1, grunt: 2 }, 10),
     k.wave({ shield: 2, archer: 2 }),
   ], doors='Light'),
-  k.run(16) + k.coins.highArc(over=8),
+  k.run(10) + k.coins.line(at=2, count=6),
+  k.elevator(4.5),
+  k.run(12) + k.coins.highArc(over=6) + k.diamond(at=6, height=6.2),
   k.goal(),
 ])

@@ -1,4 +1,4 @@
-// The crystal grotto: bridges of rotten ice, a climb to the upper galleries, and a blade that strikes from the dark.
+// The crystal grotto: bridges of rotten ice, a tall climb to the upper galleries, and a blade that strikes from the dark.
 local k = import 'kit/level.libsonnet';
 
 k.level(k.places.ice(2), [
@@ -12,7 +12,7 @@ k.level(k.places.ice(2), [
     k.wave({ hound: 3, archer: 1, turret: 1 }),
   ]),
   k.run(18) + k.coins.block(at=4, columns=8),
-  k.shaft(),
+  k.shaft(10),
   k.run(12) + k.coins.line(at=2, count=8),
   k.islands(2) + k.coins.arc(over=5) + k.coins.arc(over=16) + k.coins.arc(over=27) + k.diamond(at=21.5, height=5),
   k.run(16) + k.traps.deadfall(at=9) + k.coins.arc(over=9),
@@ -25,7 +25,7 @@ k.level(k.places.ice(2), [
     k.wave({ assassin: 1, shield: 2, archer: 1 }),
   ], doors='Light'),
   k.run(10) + k.coins.line(at=2, count=6),
-  k.rope(24),
+  k.rope(24, rise=-2),
   k.run(22) + k.traps.roller(at=15) + k.coins.arc(over=15),
   k.crumbling(7) + k.coins.line(at=3, count=14),
   k.run(16) + k.coins.highArc(over=8) + k.diamond(at=8, height=6.2),

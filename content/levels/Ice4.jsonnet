@@ -1,4 +1,4 @@
-// The deep vault: lift and wall up to the roof of the caves, a fall through the dark, and the Legion's last guards.
+// The deep vault: lift and wall up to the roof of the caves, a fall through the dark, the Legion's last guards, and the climb out.
 local k = import 'kit/level.libsonnet';
 
 k.level(k.places.ice(3), [
@@ -41,6 +41,8 @@ k.level(k.places.ice(3), [
     k.wave({ hound: 3, bomber: 2 }, 6),
     k.wave({ turret: 1, assassin: 1, shield: 2, mage: 1 }),
   ], doors='Light'),
-  k.run(18) + k.coins.highArc(over=9) + k.diamond(at=9, height=6.2),
+  k.run(10) + k.coins.line(at=2, count=6),
+  k.shaft(),
+  k.run(14) + k.coins.highArc(over=7) + k.diamond(at=7, height=6.2),
   k.goal(),
 ])
