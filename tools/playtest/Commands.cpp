@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bot/Campaign.h"
+#include "core/state/Data.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -124,6 +126,12 @@ void calls(Call& call) {
     call.answer.set("calls", std::move(list));
 }
 
+void campaign(Call& call) {
+    const int chapters = call.words.isEmpty() ? Data::mainChapterCount : onlyCount(call);
+    const Json report = Campaign(call.game).run(chapters).toJson();
+    for (const auto& [key, value] : report.members()) call.answer.set(key, value);
+}
+
 void shot(Call& call) {
     if (call.words.isEmpty()) fail("to which file?");
     const FrameCost cost = call.game.shot(call.words.rest());
@@ -150,6 +158,8 @@ const Command commands[] = {
     {"stages", "", "starts the chain of stages", [](Call& call) { call.game.stages(); }},
     {"autoplay", "N", "lets the bot play for at most N steps", autoplay},
     {"restart", "", "quits, and starts again on the same save", [](Call& call) { call.game.restart(); }},
+    {"campaign", "[N]",
+     "from the title of an empty save, wins the first N main chapters (all) as a player who never pays", campaign},
     {"shot", "FILE", "draws the current step to a PNG", shot},
 };
 

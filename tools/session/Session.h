@@ -82,7 +82,9 @@ public:
     // Each leaves the menus or the current run, and returns once the HUD is up.
     void chapter(int chapterI);
     void endless();
-    void stages();
+    void stages() { stagesFrom(0); }
+    /// The chain from that stage on, as a restart there would.
+    void stagesFrom(int stage);
 
     /// Lets the bot play, by touches alone, until the run's result shows or for at most that many steps.
     Outcome autoplay(int steps);

@@ -43,11 +43,11 @@ void Session::endless() {
     enterRun([] { return ChapterMgr::self->SetLoadAttackEndlessChapter(); });
 }
 
-void Session::stages() {
-    enterRun([] {
-        Data::self->savePureAttackProgress = 0;
+void Session::stagesFrom(int from) {
+    enterRun([from] {
+        Data::self->savePureAttackProgress = from;
         Data::self->curChapterMode = ChapterMode::InfiniteFight;
-        return ChapterMgr::self->SetLoadPureAttackScene(0, false, 0, 0);
+        return ChapterMgr::self->SetLoadPureAttackScene(from % ChapterMgr::pureAttackCycle, false, from, 0);
     });
 }
 
