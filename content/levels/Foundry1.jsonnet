@@ -10,8 +10,8 @@ k.level(k.places.foundry(0), [
   k.arena([k.wave({ grunt: 3 }), k.wave({ shield: 1, archer: 2 }), k.wave({ hound: 2, grunt: 2 })]),
   k.run(14) + k.pickup('heal', at=4) + k.coins.line(at=7, count=6),
   k.elevator(4) + k.coins.line(at=1, count=3, metal='silver'),
-  k.run(30) + k.lurker('snapper', at=6) + k.ledge(at=11, length=10) + k.traps.saw(at=16) + k.diamond(at=16, height=6.4)
-  + k.traps.fire(at=25) + k.coins.arc(over=25),
+  k.run(34) + k.lurker('snapper', at=5) + k.ledge(at=10, length=9) + k.diamond(at=14.5, height=6.4)
+  + k.traps.saw(at=25) + k.coins.arc(over=25) + k.traps.fire(at=31) + k.coins.arc(over=31),
   k.crumbling(5) + k.coins.line(at=3, count=10),
   k.run(12) + k.coins.line(at=2, count=8),
   k.slope(16, -4) + k.coins.line(at=1, count=14, metal='silver'),

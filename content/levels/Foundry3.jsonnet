@@ -18,7 +18,7 @@ k.level(k.places.foundry(2), [
   k.crumbling(7) + k.coins.line(at=3, count=14),
   k.run(22) + k.traps.roller(at=16) + k.coins.arc(over=16) + k.lurker('snapper', at=7),
   k.step(-2.2) + k.coins.arc(over=3),
-  k.run(16) + k.ledge(at=4, length=8) + k.traps.mine(at=8) + k.pickup('bomb', at=13),
+  k.run(24) + k.ledge(at=3, length=8) + k.pickup('bomb', at=7) + k.traps.mine(at=17) + k.coins.arc(over=17),
   k.barricade(),
   k.arena([k.wave({ spider: 2, grunt: 1 }), k.wave({ brute: 1, archer: 2 }), k.wave({ brute: 1, shield: 1, turret: 1 })]),
   k.run(18) + k.pickup('magnet', at=3) + k.coins.block(at=7, columns=9, rows=4),

@@ -14,7 +14,7 @@ k.level(k.places.sky(1), [
   k.crumbling(5) + k.coins.line(at=3, count=10),
   k.run(10) + k.coins.line(at=2, count=6),
   k.rope(26, rise=-3),
-  k.run(22) + k.ledge(at=5, length=10) + k.traps.mine(at=10) + k.lurker('crab', at=18),
+  k.run(28) + k.ledge(at=4, length=10) + k.lurker('crab', at=9) + k.traps.mine(at=21) + k.coins.arc(over=21),
   k.rope(22, rise=-2),
   k.run(10) + k.pickup('shield', at=5),
   k.barricade(),
