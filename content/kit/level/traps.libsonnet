@@ -20,7 +20,7 @@ local switch(target, effect, lead) =
   parts.tripwire('Switch', -lead) { components+: [{ class: 'TriggerEffect', effectTarget: target, _effectEnum: effect }] };
 
 local spikes = hazard('Spikes', 'props/spikes', 1.4, 0.7) + breakable('@props/scrap');
-local mine = hazard('Mine', 'props/mine', 0.8, 1) + breakable('@props/blast', { isTriggerDead: true }) + {
+local mine = hazard('Mine', 'props/mine', 0.8, 1) + breakable('@props/blast', { isTriggerDead: true, dead+: { AC: 'skill/explosion' } }) + {
   children: [fx.flame(size=0.3) { position: [0, 1.4, 0.25] }],
 };
 

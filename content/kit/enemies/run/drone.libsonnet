@@ -37,5 +37,5 @@ local holding(distance, seconds, speedY=0) = { isKeepPlayerDistanceZ: true, keep
     touch=0,
     seconds=9.5
   ) { components+: [{ class: 'EnemyMoveState', moveStages: [holding(7, 4), holding(1.9, 1, -0.8), holding(1.9, 3), { speedY: 6 }] }] },
-  eyeBolt: shots.bullet([shots.fireball(0.24)], kind.power(), speed=6.5, radius=0.2, seconds=1.7) + shots.paced,
+  eyeBolt: shots.bullet([shots.fireball(0.24)], kind.power(), speed=6.5, radius=0.2, seconds=1.7, sound='enemy/laser') + shots.paced,
 }
