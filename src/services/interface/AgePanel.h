@@ -7,6 +7,7 @@ namespace ember {
 /// The age-rating notice.
 class AgePanel : public Panel {
 public:
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the name that scene data binds, not the panel's own close
     void OnClose() { hide(); }
     SCENE_HANDLERS(OnClose)
 

@@ -37,7 +37,7 @@ TEST_F(Sequences, WaitsTakeTheirExactNumberOfSteps) {
 TEST_F(Sequences, HidingTheOwnerEndsOneAndDestroysItsLocals) {
     const auto token = std::make_shared<int>();
     owner->run([this, token]() -> Sequence {
-        const auto local = token;
+        const auto local = token;  // NOLINT(performance-unnecessary-copy-initialization): a local to destroy
         co_await note("a", until([token] { return false; }), "b");
     });
     owner->setEnabled(false);
