@@ -1,6 +1,9 @@
 // The temple steps at sunset: every trap of the cliffs at once, a flight past the bell tower, and the monks' yard.
 local k = import 'kit/level.libsonnet';
 
+// A dart that comes in low, to be jumped.
+local lowDart = k.flyWave({ dart: 1 }) { enemys: [entry { positionType: 'RightDown' } for entry in super.enemys] };
+
 k.level(k.places.bamboo(3), [
   k.run(20) + k.coins.line(at=2, count=6) + k.traps.topple(at=14) + k.coins.arc(over=14),
   k.islands(2) + k.coins.arc(over=5) + k.coins.arc(over=16) + k.coins.arc(over=27),
@@ -18,8 +21,9 @@ k.level(k.places.bamboo(3), [
     k.flyWave({ wasp: 2 }),
     k.flyWave({ raider: 1, dart: 1 }),
     k.flyWave({ bat: 2, wasp: 1 }),
-    k.flyWave({ dart: 2 }, 2),
+    lowDart,
     k.flyWave({ raider: 1, wasp: 2 }),
+    k.flyWave({ bat: 1, dart: 1 }),
   ]),
   k.run(12) + k.coins.line(at=2, count=8),
   k.slope(24, -6) + k.coins.line(at=1, count=22, metal='silver'),
