@@ -125,5 +125,5 @@ local centredRow = { class: 'Layout', columns: 0, spacing: [3, 0], alignment: [0
     ui.row('Goods', [ui.item('Good' + i, set[i].sprite, side=68) for i in [0, 1, 2]], 6) { at: [-98, -22] },
   ] + children) { at: [118, -172] },
   cards(name, cards):: ui.row(name, cards, 10) { at: [118, 60] },
-  pageStage:: store.spotlight(scale=0.82) { at: [-232, -118] },
+  pageStage:: store.spotlight(scale=0.76) { at: [-228, -118] },
 }

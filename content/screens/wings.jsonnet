@@ -86,7 +86,8 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
     Defense: ['curDef', 'nextDef'],
   }),
 ], children=[
-  kit.left('Left', [kit.stage(y=-146), turntable, picker]),
+  // Spread wings need room from the side buttons at 4:3, where the picker below has none to spare.
+  kit.left('Left', [kit.stage(y=-146) { at: [34, 0] }, turntable { at: [34, 10] }, picker]),
   kit.right('Right', [
     kit.panel(null, [
       ui.ribbon('Ribbon', '', 280) { anchor: 'top', at: [0, -6] },
