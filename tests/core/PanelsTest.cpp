@@ -4,6 +4,9 @@
 #include "core/ui/TipMessage.h"
 #include "core/ui/TipPanel.h"
 #include "core/ui/UiMgr.h"
+#include "engine/input/Input.h"
+#include "menus/chapters/CapterPanel.h"
+#include "menus/heroes/SelectRolePanel.h"
 
 namespace ember {
 namespace {
@@ -67,6 +70,17 @@ TEST_F(PanelsTest, TheRewardPopupClosesInRealTimeAndGivesBackOnlyItsOwnPause) {
     popup->showRewards({{achieveType::Diamond, 9}});
     game.seconds(0.5);
     EXPECT_FALSE(game.sees("4321"));
+}
+
+TEST_F(PanelsTest, OnlyTheBattleTakesSeveralFingersWhateverAScreenSwitchedOnTheWay) {
+    game.start();
+    UiMgr& ui = *UiMgr::self;
+    ui.selectRolePanel->show();
+    game.frames(5);
+    ui.selectRolePanel->hide();  // which lets several fingers in as it goes
+    ui.capterPanel->show();
+    game.frames(5);
+    EXPECT_FALSE(Input::isMultiTouch());
 }
 
 }  // namespace

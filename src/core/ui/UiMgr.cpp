@@ -59,7 +59,9 @@ void UiMgr::handleBackKey() {
 /// Only the battle's controls need several fingers; on a menu a second one could press two buttons at once.
 void UiMgr::refreshMultiTouch() {
     const bool isWanted = gamePanel && gamePanel->isShown() && !TimeScaleTool::GetCurIsPause();
-    if (std::exchange(curIsMultiTouch, isWanted) != isWanted) Input::setMultiTouch(isWanted);
+    curIsMultiTouch = isWanted;
+    // Screens switch it as they open and close, so the platform's own setting is what may differ.
+    if (Input::isMultiTouch() != isWanted) Input::setMultiTouch(isWanted);
 }
 
 void UiMgr::ShowGift(bool isStart) {
