@@ -11,7 +11,11 @@ k.level(k.places.bamboo(2), [
   k.step(2.2) + k.coins.arc(over=3),
   k.run(14) + k.lurker('snapper', at=8) + k.lamps(),
   k.portcullis(),
-  k.arena([k.wave({ hound: 2, bomber: 1 }), k.wave({ spider: 1, shield: 1, archer: 1 }), k.wave({ bomber: 2, grunt: 2 })]),
+  k.arena([
+    k.wave({ hound: 2, bomber: 1 }, 10),
+    k.wave({ spider: 1, shield: 1, archer: 2 }, 10),
+    k.wave({ bomber: 2, grunt: 2, hound: 1 }),
+  ]),
   k.run(10) + k.pickup('heal', at=5),
   k.flight([
     k.flyWave({ wasp: 1 }),
@@ -21,6 +25,9 @@ k.level(k.places.bamboo(2), [
     lowDart,
     k.flyWave({ wasp: 2 }),
     k.flyWave({ raider: 1, dart: 1 }),
+    k.flyWave({ wasp: 1, bat: 2 }),
+    k.flyWave({ raider: 1, wasp: 1 }, 2),
+    k.flyWave({ raider: 1 }),
     lowDart,
     k.flyWave({ bat: 1, wasp: 1, dart: 1 }),
   ]),
