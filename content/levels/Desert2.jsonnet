@@ -17,7 +17,7 @@ k.level(k.places.desert(1), [
     k.wave({ bomber: 1, shield: 1, hound: 2 }),
   ]),
   k.run(14) + k.coins.line(at=2, count=10, metal='silver'),
-  k.step(-4.4),
+  k.step(-4.4) + k.coins.line(at=1, count=5),
   k.run(26) + k.coins.line(at=2, count=5) + k.traps.roller(at=14) + k.coins.arc(over=14) + k.lurker('urchin', at=22),
   k.run(8) + k.pickup('shield', at=4),
   k.flight([
