@@ -8,6 +8,7 @@ namespace ember {
 namespace {
 
 constexpr int fiveMinutes = 5 * 60 * Clock::stepsPerSecond;
+constexpr int fourMinutes = 4 * 60 * Clock::stepsPerSecond;
 
 class LongPlayThrough : public RunTest {
 protected:
@@ -54,6 +55,45 @@ TEST_F(LongPlayThrough, ThreeStagesWithARestartAmongThem) {
     const Running restart = RunExit::restart();
     ASSERT_TRUE(game.waitFor([&] { return restart.isDone(); }));
     EXPECT_TRUE(game.autoplayUntil([] { return Data::self->savePureAttackProgress == 3; }));
+}
+
+TEST_F(LongPlayThrough, EveryHeroFinishesEveryCoinChapterInOneToThreeMinutes) {
+    game.start();
+    for (int heroI = 0; heroI < Data::heroCount; ++heroI) {
+        Data::self->curPlayerI = heroI;
+        for (int chapterI = Data::mainChapterCount; chapterI < Data::mainChapterCount + Data::coinChapterCount;
+             ++chapterI) {
+            game.chapter(chapterI);
+            const double start = Clock::time();
+            ASSERT_EQ(game.autoplay(fourMinutes), Outcome::Won) << "hero " << heroI << ", chapter " << chapterI;
+            const double seconds = Clock::time() - start;
+            EXPECT_GE(seconds, 60) << chapterI;
+            EXPECT_LE(seconds, 180) << chapterI;
+        }
+    }
+    EXPECT_EQ(game.errors(), 0);
+}
+
+TEST_F(LongPlayThrough, TheChainGoesRoundAllEightStages) {
+    game.start();
+    raiseHero(30, 16);
+    game.stages();
+    EXPECT_TRUE(
+        game.autoplayUntil([] { return Data::self->savePureAttackProgress == ChapterMgr::pureAttackCycle; }, 10 * 60));
+    EXPECT_EQ(game.errors(), 0);
+}
+
+// The saved count places a stage far along the lane; the hundredth is as playable as the first.
+TEST_F(LongPlayThrough, TheHundredthStagePlays) {
+    game.start();
+    raiseHero(30, 16);
+    game.stages();
+    Data::self->savePureAttackProgress = 100;
+    const Running restart = RunExit::restart();
+    ASSERT_TRUE(game.waitFor([&] { return restart.isDone(); }));
+    EXPECT_GT(Player::self->position().z, 100 * 20000.0);
+    EXPECT_TRUE(game.autoplayUntil([] { return Data::self->savePureAttackProgress == 101; }));
+    EXPECT_EQ(game.errors(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// check_content CONTENT [CODE...]: loads every level and template, and fails on what the game would reject. Also
-// names the component classes that neither the content nor the code in the folders CODE ever makes.
+// check_content CONTENT [CODE...]: loads every level and template, and fails on what the game would reject, or on a
+// component class that neither the content nor the code in the folders CODE ever makes: each class has a use in the
+// shipped levels, or else in a test level that a test plays.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,6 @@
 
 namespace ember {
 namespace {
-
-constexpr bool unusedClassIsError = false;
 
 using ClassNames = std::set<std::string_view>;
 
@@ -54,9 +53,8 @@ bool checkContent(const char* content, std::span<char*> codeFolders) {
     if (unused.empty()) return true;
     std::string names;
     for (std::string_view name : unused) names.append(" ").append(name);
-    std::fprintf(stderr, "%s: nothing uses these %zu classes:%s\n", unusedClassIsError ? "error" : "warning",
-                 unused.size(), names.c_str());
-    return !unusedClassIsError;
+    std::fprintf(stderr, "error: nothing uses these %zu classes:%s\n", unused.size(), names.c_str());
+    return false;
 }
 
 }  // namespace
