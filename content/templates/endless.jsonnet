@@ -49,12 +49,14 @@ backdrops {
       ],
       waveStageLoopI: 3,
       eachAwardDelayConvertWave: 5,
+      // The first pay of each is the larger until the best score has passed it. The last one pays again every five
+      // points to the end of the run, so it pays the same either way, or a first run would mint coins.
       awards: [
-        award('Diamond', 10, 'Coin', 200, 20),
-        award('PetFood', 15, 'PetFood', 4, 30),
-        award('Feather', 15, 'Feather', 4, 40),
-        award('Diamond', 30, 'Diamond', 5, 50),
-        award('Coin', 2000, 'Coin', 600, 60),
+        award('Diamond', 20, 'Coin', 300, 20),
+        award('PetFood', 15, 'PetFood', 5, 30),
+        award('Feather', 15, 'Feather', 5, 40),
+        award('Diamond', 30, 'Diamond', 6, 50),
+        award('Coin', 800, 'Coin', 800, 60),
       ],
     }],
     children: [{ name: name, components: [tables[name]] } for name in std.objectFields(tables)],
