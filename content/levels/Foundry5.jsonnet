@@ -10,6 +10,7 @@ k.level(k.places.foundry(4), [
   k.rope(26, rise=-4),
   k.run(10) + k.pickup('heal', at=5),
   k.portcullis(),
-  k.lair('@bosses/colossus/placed', at=17, escort=[k.wave({ spider: 1 }, 20)]),
+  // Heals behind the colossus, for whoever gets past its fists.
+  k.lair('@bosses/colossus/placed', at=17, escort=[k.wave({ grunt: 1 }, 20)]) + k.pickup('heal', at=25) + k.pickup('heal', at=29),
   k.goal(),
 ])
