@@ -1,4 +1,4 @@
-// The sandstorm: over the drowned courtyards, up a broken tower and down its long ramp, while hawks stoop out of the dust.
+// The sandstorm: over drowned courtyards, up a broken tower and down its long ramp, while hawks stoop out of the dust.
 local k = import 'kit/level.libsonnet';
 
 k.level(k.places.desert(2), [

@@ -1,4 +1,4 @@
-// The crystal grotto: bridges of rotten ice, a tall climb to the upper galleries, and a blade that strikes from the dark.
+// The crystal grotto: rotten ice, a tall climb to the upper galleries and down their ledges, and a blade from the dark.
 local k = import 'kit/level.libsonnet';
 
 k.level(k.places.ice(2), [
@@ -16,7 +16,9 @@ k.level(k.places.ice(2), [
   k.run(12) + k.coins.line(at=2, count=8),
   k.islands(2) + k.coins.arc(over=5) + k.coins.arc(over=16) + k.coins.arc(over=27) + k.diamond(at=21.5, height=5),
   k.run(16) + k.traps.deadfall(at=9) + k.coins.arc(over=9),
-  k.slope(36, -8) + k.coins.line(at=2, count=32, metal='silver'),
+  k.step(-4.5) + k.coins.line(at=1, count=5),
+  k.run(14) + k.lurker('urchin', at=8) + k.coins.arc(over=8),
+  k.step(-3.5) + k.coins.line(at=1, count=5, metal='silver'),
   k.run(12) + k.pickup('heal', at=6),
   k.portcullis(),
   k.arena([

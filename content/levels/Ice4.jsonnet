@@ -1,4 +1,4 @@
-// The deep vault: lift and wall up to the roof of the caves, a fall through the dark, the Legion's last guards, and the climb out.
+// The deep vault: lift and wall up to the roof, a fall through the dark, the Legion's last guards, and the climb out.
 local k = import 'kit/level.libsonnet';
 
 k.level(k.places.ice(3), [
