@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+#include "core/props/FindPos.h"
+#include "core/time/TimeScaleTool.h"
 #include "core/tools/MyExtendScript.h"
 #include "core/tools/Tool.h"
 
@@ -32,6 +35,38 @@ TEST(ToolsTest, APictureKeepsItsProportionsAndGrowsOnlyIfForced) {
 TEST(ToolsTest, ACurveRunsThroughItsInnerPoints) {
     const Table<Vec3> points{{0, 0, 0}, {0, 1, 2}, {0, 5, 3}, {0, 2, 8}, {0, 0, 9}};
     for (const int i : {1, 2, 3}) EXPECT_TRUE(nearlyEqual(Tool::GetPointOnCurve(points, (i - 1) / 2.0), points[i]));
+}
+
+using DelayedCall = GameTest;
+
+TEST_F(DelayedCall, WaitsItsKindOfTimeOnceAndEndsWithItsOwner) {
+    game.start();
+    const Ref<FindPos> owner = Object::create("Owner")->add<FindPos>();
+    std::string calls;
+    const auto note = [&calls](const char* name) { return [&calls, name] { calls += std::string(name) + ' '; }; };
+    Tool::SetCoroutine(*owner, note("now"), 0, true);
+    Tool::SetCoroutine(*owner, note("next"), 0, false);
+    Tool::SetCoroutine(*owner, nullptr, 0, true);
+    EXPECT_EQ(calls, "now ");
+    game.frames();
+    EXPECT_EQ(calls, "now next ");
+
+    TimeScaleTool::SetPause(true);
+    Tool::SetCoroutine(*owner, note("played"), 2, false);
+    Tool::SetCoroutine(*owner, note("real"), 2, true);
+    game.seconds(2.1);
+    EXPECT_EQ(calls, "now next real ");
+    TimeScaleTool::SetPause(false);
+    game.seconds(1.8);
+    EXPECT_EQ(calls, "now next real ");
+    game.seconds(0.3);
+    EXPECT_EQ(calls, "now next real played ");
+
+    Tool::SetCoroutine(*owner, note("never"), 1, true);
+    owner->object().hide();
+    owner->object().show();
+    game.seconds(2);
+    EXPECT_EQ(calls, "now next real played ");
 }
 
 }  // namespace
