@@ -69,25 +69,25 @@ local buffs(hp, attack, critical, defense) = [
     {
       name: '火绒狐',
       skill: skill('狐火连珠', 20, '向前连射八枚狐火，每枚55点伤害，随等级提升'),
-      passive: passive('暖绒', 'RecoverHp', 3, 0.5, '每秒恢复3点生命，每升两级多恢复1点'),
+      passive: passive('暖绒', 'RecoverHp', 3, 0.5, '每秒恢复3点生命，每升两级多1点'),
       buffs: buffs(hp=10, attack=2, critical=0.001, defense=1),
     },
     {
       name: '岩甲龟',
       skill: skill('地动山摇', 22, '两侧各唤起四根石笋，每根340点伤害并顶飞敌人，随等级提升'),
-      passive: passive('岩甲', 'HurtMultiple', 0.9, -0.005, '受到的伤害减少10%，每升一级再减少0.5%'),
+      passive: passive('岩甲', 'HurtMultiple', 0.9, -0.005, '受到的伤害减少10%，每级再减0.5%'),
       buffs: buffs(hp=24, attack=1.5, critical=0.001, defense=3),
     },
     {
       name: '追风雀',
-      skill: skill('追风卷', 16, '接连卷出三道旋风一路向前，每道150点伤害，随等级提升'),
-      passive: passive('衔金', 'CoinAttach', 1, 0.1, '每拾取一次金币，本局的金币记录多加1，满级时多加2'),
+      skill: skill('追风卷', 16, '接连卷出三道旋风，每道150点伤害，随等级提升'),
+      passive: passive('衔金', 'CoinAttach', 1, 0.1, '每拾一次金币，本局金币记录多1，满级多2'),
       buffs: buffs(hp=16, attack=3.5, critical=0.002, defense=1),
     },
     {
       name: '电光貂',
-      skill: skill('万钧雷', 20, '在前后降下十道落雷，每道260点伤害，随等级提升'),
-      passive: passive('锐目', 'CritDamageMultiple', 1.8, 0.02, '暴击伤害由150%提高到180%，每升一级再加2%'),
+      skill: skill('万钧雷', 20, '前后降下十道落雷，每道260点伤害，随等级提升'),
+      passive: passive('锐目', 'CritDamageMultiple', 1.8, 0.02, '暴击伤害由150%升到180%，每级再加2%'),
       buffs: buffs(hp=16, attack=4, critical=0.003, defense=1),
     },
     {
