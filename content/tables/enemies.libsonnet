@@ -3,7 +3,7 @@
 // A grunt's.
 local hpByLevel = [260, 620, 1050, 1600, 2300];
 local attackBase = 40;
-local attackAddWithLevel = 42;
+local attackAddWithLevel = 40;
 local coinsAddedByLevel = [0, 0, 1, 1, 2];
 
 local whole(number) = std.floor(number + 0.5);
@@ -61,10 +61,10 @@ local kind(name, attack, coins, hp=0, hits=0, diamonds=0) = {
   // Bosses.
   captain: kind('铁锚船长', hp=34, attack=2, coins=24, diamonds=3),
   mantis: kind('青镰螳王', hp=26, attack=1.6, coins=28),
-  serpent: kind('蚀沙巨蟒', hp=20, attack=1.6, coins=30),
+  serpent: kind('蚀沙巨蟒', hp=20, attack=1.3, coins=30),
   yeti: kind('霜牙山魈', hp=30, attack=2, coins=34, diamonds=5),
-  colossus: kind('熔炉巨像', hp=34, attack=2.2, coins=38),
-  dragon: kind('烛阴', hp=42, attack=1.8, coins=40),
+  colossus: kind('熔炉巨像', hp=28, attack=2, coins=38),
+  dragon: kind('烛阴', hp=42, attack=1.6, coins=40),
   gunship: kind('黑帆战舰', hp=12, attack=1.5, coins=24),
   roc: kind('雷翼大鹏', hp=12, attack=1.5, coins=24),
 }

@@ -23,7 +23,7 @@ local wings = [
     maxSkillHurtBase: [100, 120, 140][heroI],
     SkillHurtAddWithLevel: [6, 7, 8][heroI],
     WeaponProperty: [{ arpBase: 10 + 30 * weaponI + 5 * heroI, arpAddWithLevel: 5 } for weaponI in weapons],
-    powerCoeffi: [1, 1.03, 1.06][heroI],
+    powerCoeffi: [1, 1.01, 1.02][heroI],
     RoleMaxlevel: 50,
   } for heroI in heroes],
 
