@@ -16,7 +16,7 @@ k.level(k.places.vault(1), [
   k.coinFlight(
     ['low', 'low', 'silver', 'silver'] + stairs + arches + ['gap'] + hurdle + stairs + ['gem', 'gap', 'magnet']
     + ['wall', 'wall', 'silver', 'wall'] + arches + hurdle + stairs + ['high', 'high', 'gap', 'gem', 'gap']
-    + ['converter', 'wall', 'wall', 'wall'] + stairs + hurdle + arches + ['low', 'low', 'low']
+    + ['converter', 'wall', 'wall', 'wall'] + stairs + hurdle + arches + ['gem', 'gap'] + hurdle + ['low', 'low', 'low']
   ),
   k.run(20) + k.coins.block(at=4, columns=10, rows=3) + k.lamps(),
   k.goal(),

@@ -22,7 +22,7 @@ k.level(k.places.vault(7), [
   k.coinFlight(
     ['silver', 'spikes', 'gap'] + beds + stairs + hurdles + ['converter', 'wall', 'wall', 'wall', 'wall'] + beds
     + ['tower', 'crown', 'gap', 'gem', 'gap'] + stairs + hurdles + beds + ['high', 'high', 'gap'] + hurdles + stairs
-    + ['magnet', 'wall', 'wall', 'wall'] + beds + hurdles + stairs + ['tower', 'crown', 'gap'] + ['low', 'low']
+    + ['magnet', 'wall', 'wall', 'wall'] + beds + hurdles + stairs + ['tower', 'crown', 'gap'] + hurdles + ['gem', 'gap', 'tower', 'crown', 'gap'] + ['low', 'low']
   ),
   k.run(14) + k.coins.block(at=2, columns=10, rows=3),
   k.goal(),
