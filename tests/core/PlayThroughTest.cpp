@@ -64,6 +64,7 @@ TEST_F(LongPlayThrough, EveryHeroFinishesEveryCoinChapterInOneToThreeMinutes) {
         for (int chapterI = Data::mainChapterCount; chapterI < Data::mainChapterCount + Data::coinChapterCount;
              ++chapterI) {
             game.chapter(chapterI);
+            ASSERT_EQ(Player::self->id, heroI);
             const double start = Clock::time();
             ASSERT_EQ(game.autoplay(fourMinutes), Outcome::Won) << "hero " << heroI << ", chapter " << chapterI;
             const double seconds = Clock::time() - start;
