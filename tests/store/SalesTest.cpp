@@ -19,7 +19,10 @@ struct Sale {
     const char* bag = nullptr;
     Place place = Place::Title;
     Json::Members switches = {};
-    bool showsRewards = true;
+    /// The reward popup, the upgrade popup of the screens that raise what they sell, or none.
+    const char* popup = "AchievePanel";
+    /// Where the offer bag shows another.
+    const char* bagPopup = nullptr;
 };
 
 constexpr const char* start = "StartGame";
@@ -43,7 +46,8 @@ std::vector<Sale> allSales() {
                   {start, hero0, "Side/Next", "Wing4", card, "Action/Intensify"},
                   std::move(gains),
                   "WingBuyBag"};
-        sale.showsRewards = false;
+        sale.popup = "UpPanel";
+        sale.bagPopup = "AchievePanel";
         return sale;
     };
     const auto pet = [](const char* name, int payPoint, const char* card, const char* key) {
@@ -95,7 +99,7 @@ std::vector<Sale> allSales() {
          .taps = {start, hero0, "MaxLevel"},
          .gains = {{"Player0Level", 49}},
          .bag = "SuperAwakeBuyBag",
-         .showsRewards = false},
+         .popup = "UpPanel"},
         {"AwakeningSkill",
          36,
          {start, hero0, "SkillEntry", "Buttons/Buy"},
@@ -115,8 +119,8 @@ std::vector<Sale> allSales() {
          .taps = {"Hud/Shield"},
          .gains = {{"ShieldNum", 9}},
          .place = Place::Chapter,
-         .showsRewards = false},
-        {.name = "Revive", .payPoint = 33, .taps = {"DeadPanel::Relive"}, .place = Place::Death, .showsRewards = false},
+         .popup = nullptr},
+        {.name = "Revive", .payPoint = 33, .taps = {"DeadPanel::Relive"}, .place = Place::Death, .popup = nullptr},
     };
 }
 
@@ -180,7 +184,8 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
     ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
     answerPayment(true);
     EXPECT_EQ(gainsSince(before), sale.gains);
-    EXPECT_TRUE(game.isShown("AchievePanel") || !sale.showsRewards);
+    const char* popup = isSpecialUser && sale.bagPopup ? sale.bagPopup : sale.popup;
+    if (popup) EXPECT_TRUE(game.isShown(popup)) << popup;
     EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(sale.payPoint));
 
     const int power = ui().uselessData[0].FightingPower;
