@@ -63,7 +63,7 @@ local bossChest(nth) = {
   isBoss: true,
   needCoin: 500 * nth,
   sweepDiamond: 20 + 20 * nth,
-  winGains: [gain('Coin', 1500 * nth), gain('Diamond', 16 + 14 * nth), gain('PetFood', 12 * nth), gain('Feather', 12 * nth)],
+  winGains: [gain('Coin', 2200 * nth), gain('Diamond', 16 + 14 * nth), gain('PetFood', 12 * nth), gain('Feather', 12 * nth)],
 };
 
 std.mapWithIndex(

@@ -29,7 +29,7 @@ local wings = [
 
   // The last levels are paid in diamonds.
   heroUpCost: [
-    { CoinBase: 60, CoinAddWithLevel: 40, DiamondBase: 10, DiamondAddWithLevel: 2, CoinBecomeDiamondLevel: 40 }
+    { CoinBase: 60, CoinAddWithLevel: 32, DiamondBase: 10, DiamondAddWithLevel: 2, CoinBecomeDiamondLevel: 40 }
     for _ in heroes
   ],
 
