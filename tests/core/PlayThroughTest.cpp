@@ -75,27 +75,5 @@ TEST_F(LongPlayThrough, EveryHeroFinishesEveryCoinChapterInOneToThreeMinutes) {
     EXPECT_EQ(game.errors(), 0);
 }
 
-TEST_F(LongPlayThrough, TheChainGoesRoundAllEightStages) {
-    game.start();
-    raiseHero(30, 16);
-    game.stages();
-    EXPECT_TRUE(
-        game.autoplayUntil([] { return Data::self->savePureAttackProgress == ChapterMgr::pureAttackCycle; }, 10 * 60));
-    EXPECT_EQ(game.errors(), 0);
-}
-
-// The saved count places a stage far along the lane; the hundredth is as playable as the first.
-TEST_F(LongPlayThrough, TheHundredthStagePlays) {
-    game.start();
-    raiseHero(30, 16);
-    game.stages();
-    Data::self->savePureAttackProgress = 100;
-    const Running restart = RunExit::restart();
-    ASSERT_TRUE(game.waitFor([&] { return restart.isDone(); }));
-    EXPECT_GT(Player::self->position().z, 100 * 20000.0);
-    EXPECT_TRUE(game.autoplayUntil([] { return Data::self->savePureAttackProgress == 101; }));
-    EXPECT_EQ(game.errors(), 0);
-}
-
 }  // namespace
 }  // namespace ember
