@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/Campaign.h"
+#include "bot/Monkey.h"
 #include "core/state/Data.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/base/Console.h"
@@ -126,6 +127,11 @@ void calls(Call& call) {
     call.answer.set("calls", std::move(list));
 }
 
+void monkey(Call& call) {
+    const Json report = Monkey(call.game, call.game.options.seed).run(onlyCount(call)).toJson();
+    for (const auto& [key, value] : report.members()) call.answer.set(key, value);
+}
+
 void campaign(Call& call) {
     const int chapters = call.words.isEmpty() ? Data::mainChapterCount : onlyCount(call);
     const Json report = Campaign(call.game).run(chapters).toJson();
@@ -158,6 +164,7 @@ const Command commands[] = {
     {"stages", "", "starts the chain of stages", [](Call& call) { call.game.stages(); }},
     {"autoplay", "N", "lets the bot play for at most N steps", autoplay},
     {"restart", "", "quits, and starts again on the same save", [](Call& call) { call.game.restart(); }},
+    {"monkey", "N", "N steps of random touches, keys, pauses and odd answers, then back to the title", monkey},
     {"campaign", "[N]",
      "from the title of an empty save, wins the first N main chapters (all) as a player who never pays", campaign},
     {"shot", "FILE", "draws the current step to a PNG", shot},

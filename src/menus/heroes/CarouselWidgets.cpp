@@ -1,3 +1,4 @@
+#include "battle/tutorial/TeachPanel.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "engine/scene/Registry.h"
@@ -7,7 +8,8 @@
 
 namespace ember {
 
-/// The two buttons that turn the carousel of heroes.
+/// The two buttons that turn the carousel of heroes. Like a drag, they do nothing during a lesson: a lesson that asks
+/// for a hero behind could no longer be followed once that hero has been turned to the other side.
 class LRBtn : public Component {
 public:
     void LBtn() { turn(false); }
@@ -16,6 +18,7 @@ public:
 
 private:
     static void turn(bool isLeft) {
+        if (UiMgr::self->teachPanel->isTeaching) return;
         Roles& roles = *UiMgr::self->selectRolePanel->roles;
         roles.Move(isLeft, Roles::turnSeconds);
         roles.SetRoleAnimAndAudio();

@@ -33,10 +33,14 @@ namespace {
 
 constexpr const char* pageName = "选人界面";
 
-/// A new player is led into the first two chapters.
+/// A new player is led into the first two chapters. The lessons count on the heroes as the screen opened with them,
+/// so a turn in the meantime is undone: else the hero that a lesson asks for could stand where no tap brings it
+/// forward.
 void startDueTutorial() {
     const int passed = Data::self->savePassChapterI;
     if (passed > 0) return;
+    Roles& roles = *UiMgr::self->selectRolePanel->roles;
+    if (const int heroInFront = passed < 0 ? 1 : 0; roles.MidNum != heroInFront) roles.ShowRole(heroInFront);
     using enum TeachPanel::TeachEnum;
     UiMgr::self->teachPanel->SetStartTeach(passed < 0 ? Start : SecondCapter);
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+namespace ember {
+
+class Session;
+
+/// What a monkey did, and whether the game came back from it.
+struct MonkeyReport {
+    int steps = 0;
+    /// Touches, keys, pauses and changes of the Android side's mood.
+    int actions = 0;
+    /// Answers that the monkey sent in place of the Android side, late, failed or twice.
+    int answers = 0;
+    /// Times that the player left the game and started it again.
+    int restarts = 0;
+    /// Callbacks that failed.
+    int errors = 0;
+    bool isRecovered = false;
+    /// Where the game stood when it did not come back.
+    std::string stuck;
+
+    Json toJson() const;
+};
+
+/// Does whatever a careless player and a flaky phone could: random touches, drags and keys, pauses, and answers from
+/// the Android side that come late, fail, come twice or not at all. Then, with every answer that it held back given, it
+/// goes back to the title screen by the back key and by touches alone, as a player would.
+class Monkey {
+public:
+    Monkey(Session& game, std::uint64_t seed);
+
+    /// `steps` of the game's steps, and then the way back.
+    MonkeyReport run(int steps);
+
+private:
+    /// A message that the Android side owes the game.
+    struct Answer {
+        int dueStep = INT_MAX;
+        std::string object, method, text;
+    };
+
+    void act();
+    void tapSomewhere();
+    void pressSomething();
+    void pauseAndResume();
+    void changeTheAndroidSide();
+    /// Turns each call that the Android side has left unanswered into answers that the monkey owes.
+    void noteCalls();
+    void owePayment(bool isAnsweredAlready);
+    void oweAdvert(const Json& unit);
+    void owe(Answer answer);
+    void sendDueAnswers(bool isEverythingDue);
+
+    bool recover();
+    bool isAtTitle() const;
+    void leaveSheetsAndRuns();
+    /// The steps taken since the run began, across restarts.
+    void countSteps();
+    void restartIfQuit();
+
+    int chance(int outOf) { return std::uniform_int_distribution(0, outOf - 1)(random_); }
+    bool oneIn(int outOf) { return chance(outOf) == 0; }
+    double between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
+
+    Session& game_;
+    std::mt19937_64 random_;
+    std::vector<Answer> owed_;
+    std::string advertReceiver_;
+    MonkeyReport report_;
+    long lastFrame_ = 0;
+};
+
+}  // namespace ember
