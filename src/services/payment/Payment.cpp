@@ -88,8 +88,12 @@ void Payment::recordSpend() const {
     data.saveAllPayRmbNum = saturatingAdd(data.saveAllPayRmbNum, wholeYuan);
 }
 
+/// Saved at once, so that the count is committed together with the goods that the success action has saved: a game that
+/// ends before the next save would otherwise keep the goods of a purchase without the purchase.
 void Payment::countPurchase(int payPoint) const {
-    if (payPoint != PayPoint::lowPriceGift) Data::self->savePayNum = saturatingAdd(Data::self->savePayNum, 1);
+    if (payPoint == PayPoint::lowPriceGift) return;
+    Data::self->savePayNum = saturatingAdd(Data::self->savePayNum, 1);
+    Data::self->SetSaveData();
 }
 
 float Payment::GetRmb(int payPoint) const {

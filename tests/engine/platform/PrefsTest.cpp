@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "DiskFaults.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
@@ -38,24 +38,6 @@ protected:
     TemporaryFolder folder;
     const fs::path file = folder.path / PrefsFile::name;
     std::optional<Engine> engine{options()};
-};
-
-/// While it lasts, no file of this process can grow: a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_{};
 };
 
 TEST_F(PrefsTest, AStepCommitsItsWritesAndTheNextStartFindsThem) {
