@@ -9,13 +9,9 @@ local s = import 'kit/sound.libsonnet';
   hit_heavy: s.sound(s.loud, s.crack(1500, -1, length=0.11) + s.thump(160, 0.24) + s.metal(640, 0.3, -11)),
   hit_shock: s.sound(s.firm, s.crack(2600) + s.thump(210, 0.12, -2) + s.spark(0.22, -4)),
   slam: s.sound(s.loud, s.blast(0.6) + s.metal(410, 0.45, -10), s.room),
-  shoot: s.sound(s.faint, s.zap(2000, 520, 0.12) + s.crack(4000, -9, length=0.03)),
 
   jump: s.sound(s.soft, s.tone('triangle', [240, 560], 0.15, -3) + s.whoosh(500, 1900, 0.16)),
   double_jump: s.sound(s.soft, s.tone('triangle', [400, 1050], 0.17, -3) + s.whoosh(1000, 4200, 0.22) + s.bell(2093, 0.2, -14, 0.07)),
-  land: s.sound(s.faint, s.thump(140, 0.1) + s.noise('pink', 0.11, 'lowpass 1500', -3)),
-  roll: s.sound(s.soft, s.whoosh(1200, 350, 0.3) + s.each([0.06, 0.19], function(at) s.thump(130, 0.08, -6, at))),
-  dash: s.sound(s.firm, s.whoosh(400, 4200, 0.34) + s.flame(0.3, -6)),
 
   hurt: s.sound(s.firm, s.crack(1100, -2) + s.thump(190, 0.14) + s.tone('square', [440, 210], 0.2, -8, shape='lowpass 1700')),
   death: s.sound(

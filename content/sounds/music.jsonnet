@@ -52,25 +52,4 @@ local glue = 'highpass 35 compand 0.005,0.2 6:-70,-70,-30,-30,-15,-23 0 -30';
       + piece.drums(s.times(3, eightBars) + '[KX]2H2 H2H2|' + s.times(6, '[KH]2H2 [WH]2HH|') + fill, gain=0),
       'pad 0 2 reverb 35 55 70 100 8 -7 ' + glue
     ),
-
-  // Menacing: horns over war drums, then the choir alone with them.
-  boss:
-    local piece = s.piece(tempo=164, key='Cm', bars=24);
-    local threat = s.chords('Cm Cm Db Cm Cm Cm Ab G');
-    local clash = s.chords('Fm Fm Cm Cm Ab Bb G G');
-    local all = threat + clash + threat;
-    local tune = 'C3E G2FE|G3B c4|_d3c A2F2|G6 z2|C3E G2FE|G3c e4|e3d c2A2|=B4 d4|'
-                 + 'f3e c2A2|c2f2 a4|g3f e2d2|c6 z2|A2c2 e3c|B2d2 f3d|g4 f2d2|=B4 G4|';
-    local eightBars = '[KX]HH[KH] [SH]H[KH]H|' + s.times(6, '[KH]HH[KH] [SH]H[KH][SH]|') + 'S/S/SM/M/M L/L/LS/S/S|';
-    piece.mix(
-      piece.part(s.brass, tune, gain=-3, pan=0.15)
-      + piece.part(s.choir, s.rest(8) + s.follow(clash + threat, '[VOU]8', octave=1), gain=-7, pan=-0.2)
-      + piece.part(s.dulcimer, s.rest(16) + s.follow(threat, 'O/O/VT O/O/VT UO', octave=2), gain=-6, pan=0.4)
-      + piece.part(s.strings, s.follow(all, 'ORRO RROV', octave=1), gain=-8, pan=-0.5)
-      + piece.part(s.guitar, s.follow(all, '[RV]3[RV]3[RV]2', octave=1), gain=-13, pan=0.55)
-      + piece.part(s.pickedBass, s.follow(all, 'RRRR RROR'), gain=-6)
-      + piece.part(s.timpani, s.follow(all, 'O3O3V2'), gain=-7)
-      + piece.drums(s.times(3, eightBars), gain=0),
-      'pad 0 2 reverb 40 55 80 100 8 -6 ' + glue
-    ),
 }

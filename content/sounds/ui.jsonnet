@@ -6,22 +6,12 @@ local s = import 'kit/sound.libsonnet';
   select: s.sound(s.soft, s.tone('triangle', 988, 0.06) + s.bell(1480, 0.16, at=0.035)),
   confirm: s.sound(s.soft, s.chime([784, 1175, 1568], gap=0.045, length=0.25) + s.thump(260, 0.07, -6), s.room),
   back: s.sound(s.soft, s.tone('triangle', 784, 0.08) + s.tone('triangle', 523, 0.14, at=0.055)),
-  deny: s.sound(s.soft, s.each([0, 0.12], function(at) s.tone('square', 196 - at * 180, 0.13, at=at, snap=0, shape='lowpass 1100'))),
-  popup: s.sound(s.soft, s.whoosh(600, 3000, 0.16, -5) + s.tone('sine', [420, 980], 0.12, at=0.06)),
-  count: s.sound(s.faint, s.bell(2093, 0.05)),
   star: s.sound(s.firm, s.thump(220, 0.12, -3) + s.chime([1568, 2093, 3136], gap=0.03, length=0.55), s.room),
-  purchase: s.sound(s.firm, s.crack(4200, -5) + s.metal(1976, 0.2, -3) + s.chime([2093, 2637, 3136], 0.06, 0.5, at=0.07), s.room),
 
   upgrade: s.sound(
     s.firm,
     s.riser(220, 880, 0.28, -9) + m.phrase(m.harp, 'C/E/G/c/e/g/', 240)
     + m.phrase(m.glockenspiel, "[gc'e']3", at=0.36, gain=-1) + s.thump(170, 0.18, -5, at=0.36),
-    s.hall
-  ),
-  reward: s.sound(s.firm, m.phrase(m.celesta, "g/c'/e'/[c'g']3", 190) + m.phrase(m.harp, '[CGce]4', gain=-3), s.hall),
-  unlock: s.sound(
-    s.firm,
-    s.metal(620, 0.12, -2) + s.crack(2400, -2, at=0.09) + m.phrase(m.harp, "D/A/d/^f/a/[d'^f']3", 230, at=0.16),
     s.hall
   ),
   chest: s.sound(
@@ -44,12 +34,6 @@ local s = import 'kit/sound.libsonnet';
     + m.phrase(m.brass, 'z [CEG]2 [CFA]2 [DGB] [EGc]6', 150, -3)
     + m.phrase(m.timpani, 'z C,2 F,2 G,/G,/ C,4', 150, -3)
     + m.phrase(m.glockenspiel, "z6 c/e/g/c'/e'3", 150, -8),
-    s.hall
-  ),
-  lose: s.sound(
-    s.firm,
-    m.phrase(m.flute, 'e2 d c B2 A5', 120) + m.phrase(m.slowStrings, '[F,A,C]4 [E,^G,B,]2 [A,,E,C]5', 120, -2)
-    + m.phrase(m.timpani, 'z6 A,,4', 120, -4),
     s.hall
   ),
 }

@@ -12,16 +12,12 @@ local xuanting(notes, bass) = motif(m.dulcimer, notes, m.choir, bass, 156);
 {
   hero0_select: canglan('e/g/a b3', 'E/B/e4'),
   hero0_start: canglan("b/a/b/d'/ e'3", 'EB [EBe]3'),
-  hero0_win: canglan("e/g/a b/d'/b e'4", 'GB dA [EBe]4'),
 
   hero1_select: chixiao('C G3', 'C, C,2'),
   hero1_start: chixiao('G/G/G c3', 'C,/C,/C, G,2'),
-  hero1_win: chixiao('C G F/G/ c4', 'C,2 C,/C,/ G,2'),
 
   hero2_select: xuanting('d/a/^g a3', '[DA]4'),
   hero2_start: xuanting("a/f/d/a/ d'3", '[DFA]5'),
-  hero2_win: xuanting("d/f/a c'/a/c' d'4", '[CG]4 [D^FA]4'),
 
-  guide: s.sound(s.soft, m.phrase(m.marimba, 'g/e/g/a', 200), s.room),
   shop: s.sound(s.soft, m.phrase(m.celesta, "e/g/c' a/g2", 170) + m.phrase(m.pizzicato, 'CG Fc', 170, -4), s.room),
 }
