@@ -5,6 +5,7 @@
 #include "core/ui/UiMgr.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/SystemTime.h"
+#include "menus/endless/AttackEndlessRank.h"
 
 namespace ember {
 namespace {
@@ -69,7 +70,13 @@ Json saved(Session& game) {
 
 TEST_F(SaveTest, EveryKeyHasItsDefaultAndSurvivesARestart) {
     game.start();
-    const std::vector<Key> keys = saveKeys();
+    std::vector<Key> keys = saveKeys();
+    const auto& rivals = Data::self->attackEndlessRank->aiDatas;
+    ASSERT_FALSE(rivals.empty());
+    for (int i = 0; i < rivals.count(); ++i) {
+        keys.push_back(
+            {concat("AIAttackEndlessConvertWaveNum", i), rivals[i].initConvetWaveNum, rivals[i].initConvetWaveNum + 7});
+    }
     const Json fresh = saved(game);
     for (const Key& key : keys) {
         EXPECT_EQ(fresh[key.name], Json(key.initial)) << key.name;
@@ -107,6 +114,24 @@ TEST_F(SaveTest, AValueOutsideItsTableBecomesTheNearestValidOne) {
     game.start();
     const Json prefs = saved(game);
     for (const auto& each : cases) EXPECT_EQ(prefs[each.key].asInt(), each.read) << each.key;
+}
+
+TEST_F(SaveTest, TheBuildSwitchesEmptyTheWholeStoreOrPassEveryChapter) {
+    game.options.prefs = Json::object({{"Coin", 50}, {"PassChapterI", 3}, {"someoneElses", 1}});
+    game.options.set("Data.build", Json::object({{"isClearData", true}}));
+    game.start();
+    EXPECT_EQ(Data::self->saveCoin, 0);
+    EXPECT_EQ(Data::self->GetMaxUnlockChapterI(), 0);
+    EXPECT_FALSE(saved(game).find("someoneElses"));
+
+    game.options.overrides.clear();
+    game.options.set("Data.build", Json::object({{"isAllChapterPass", true}}));
+    game.restart();
+    const Data& data = *Data::self;
+    EXPECT_EQ(data.GetMaxUnlockChapterI(), Data::mainChapterCount - 1);
+    EXPECT_EQ(data.saveGameTeachI, 2);
+    EXPECT_THAT(data.saveIsSkills, testing::Each(true));
+    EXPECT_EQ(saved(game)["PassChapterI"].asInt(), Data::mainChapterCount - 1);
 }
 
 TEST_F(SaveTest, SumsSaturateAndAShortageSpendsNothing) {
