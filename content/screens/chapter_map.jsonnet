@@ -74,7 +74,13 @@ ui.screen('ChapterMap', [
     ui.iconButton('Vip', 'icons/crown', call('goGift'), 'VIP特权'),
     menus.freeDiamonds('CapterPanel.CapterPanel'),
     ui.iconButton('HeroPack', 'portraits/hero1', call('OpenFlameBag'), '赤霄礼包'),
-  ], 20) { anchor: 'bottomLeft', pivot: [0, 0.5], at: [24, 47] },
+  ], 20) {
+    // It waits below the edge, and rises into place once the map has settled.
+    anchor: 'bottomLeft',
+    pivot: [0, 0.5],
+    at: [24, -60],
+    components+: [{ class: 'DoMoveRectAppear', GoalV3: [24, 47, 0], Time: 0.3, delay: 0.2 }],
+  },
   ui.row('Preparations', [
     ui.secondary('ChoosePet', '携宠出战', ui.show('PetChoice')),
     ui.primary('Stronger', '我要变强', call('beStrong')),

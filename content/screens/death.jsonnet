@@ -21,7 +21,11 @@ local chapter = ui.box('Chapter', [580, 190], [
 ]) + middle;
 
 local chain = ui.box('Chain', [580, 190], [
-  ui.glow('Light', 260, '#FF7A2F60') { at: [0, 36] },
+  // The broken chain's embers smoulder, brightening and dimming, while the game stands still behind the dialog.
+  ui.glow('Light', 260, '#FF7A2F60') {
+    at: [0, 36],
+    components+: [{ class: 'DoImageColor', toColor: '#FFB05AB0', time: 0.9, isLoop: true, isIgnoreTimescale: true }],
+  },
   ui.icon('Icon', 'icons/swords', 104) { at: [0, 40] },
   ui.heading('Title', '连战中断') { at: [0, -38] },
   ui.note('Words', '复活后可以从这一关继续', 17) { at: [0, -74] },

@@ -39,6 +39,7 @@ k.level(k.places.harbour(1), [k.run(200), k.goal()]) + [
       hidden { name: 'TimeLog', components: [{ class: 'PrintTimescale' }] },
     ],
   },
+  // The screens' own motions, on bare rectangles where a test can time them.
   ui.overlay('WorkshopScreen', [
     ui.image('Pulse', 'ui/glow', [80, 80]) + hidden { components+: [{ class: 'Btnmask', isLightScal: true, lightScal: '.', ScaleV3: [1.5, 1.5, 1], time: 0.5 }] },
     ui.solid('Fading', '#FFFFFF') + hidden { components+: [{ class: 'DoImageColor', toColor: '#FF000000', time: 0.5 }] },

@@ -36,9 +36,10 @@ local award = battle.entering('Award', battle.grow(), [
 local goNext = ui.box('GoNext', [0, 0], [
   ui.band('Band', [560, 72], [
     battle.shout('继续前进', 42, ui.teal) { at: [-44, 0] },
-    ui.row('Arrows', [ui.image('Arrow' + i, 'ui/arrow', [30, 45]) for i in std.range(0, 2)], -6) {
+    // They light up one after the other, pointing the way, go out in the same order, and start again.
+    ui.box('Arrows', [78, 45], [ui.image('Arrow' + i, 'ui/arrow', [30, 45]) { at: [-24 + 24 * i, 0], active: false } for i in std.range(0, 2)]) {
       at: [104, 0],
-      components+: [ui.pulse(1.18, 0.3)],
+      components+: [{ class: 'Btnmask', lightMask: ['Arrow' + i for i in std.range(0, 2)], intervalTime: 0.12, lightFlashTime: 0.25 }],
     },
   ]) { at: [0, 96] },
 ]) { at: [-960, 0] };

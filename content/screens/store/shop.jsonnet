@@ -21,15 +21,12 @@ local packCard(i, at) =
   ]) + ui.pressable() + { at: at };
 
 local cell(column, row) = [-38 + 156 * column, 80 - 218 * row];
+// The packs wait this far to the left of their cells, and slide into them one after the other as the tab opens.
+local slideIn = 276;
 
-local currencyTab = ui.group('Currencies', [
-  packCard(0, cell(0, 1)),
-  packCard(1, cell(1, 1)),
-  packCard(2, cell(0, 0)),
-  packCard(3, cell(1, 0)),
-  packCard(4, cell(2, 0)),
-]) {
-  components+: [{
+local cells = [cell(0, 1), cell(1, 1), cell(0, 0), cell(1, 0), cell(2, 0)];
+local currencyTab = ui.group('Currencies', [packCard(i, [cells[i][0] - slideIn, cells[i][1]]) for i in std.range(0, 4)]) {
+  components+: [{ class: 'DoShopMove', GoodsItems: [std.toString(i) for i in std.range(0, 4)] }, {
     class: 'ShopPanel.CoinDiamond',
     CoinDiamondItems: [
       { CoinDiamondType: pack.currency, PriceNum: pack.price, uucPriceNum: pack.uuc, GainNum: pack.gain, sdkId: pack.sdkId }
