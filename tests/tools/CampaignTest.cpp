@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "menus/upgrades/Upgrades.h"
+#include "playtest/Commands.h"
 
 namespace ember {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(LongCampaign, APlayerWhoNeverPaysWinsEveryChapterWithFewReplays) {
     EXPECT_EQ(report.paidCalls, 0);
     EXPECT_EQ(report.stuck, "");
     EXPECT_EQ(Data::self->savePassChapterI, Data::mainChapterCount - 1);
+}
+
+TEST_F(LongCampaign, PlaytestAnswersARowForEachChapter) {
+    game.options.prefs = Json::object();
+    game.start();
+    const Json answer = answerCommand(game, "campaign 2");
+    EXPECT_EQ(answer["won"], Json(2)) << answer.dump();
+    const auto& rows = answer["rows"].items();
+    ASSERT_EQ(rows.size(), 2U) << answer.dump();
+    for (const Json& row : rows) {
+        EXPECT_EQ(row["tries"], Json(1));
+        EXPECT_GT(row["seconds"].asDouble(), 10);
+        for (const char* key : {"stars", "power", "coins"}) EXPECT_GT(row[key].asInt(), 0) << key;
+    }
+    // What the first chapter brought in went on upgrades before the second.
+    EXPECT_GT(rows[1]["power"].asInt(), rows[0]["power"].asInt());
 }
 
 TEST_F(LongCampaign, EachHeroWinsEachBossAtItsRecommendedPower) {

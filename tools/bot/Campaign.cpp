@@ -110,50 +110,37 @@ void Campaign::reachHeroSelection() {
 }
 
 void Campaign::spend() {
-    spendOnWing();
-    spendOnPet();
-    spendOnHero();
-}
-
-void Campaign::spendOnHero() {
     // A level and a step of the weapon in turn, so that both grow side by side.
     for (int rounds = 0; rounds < mostTapsOnOneScreen; ++rounds) {
-        int bought = 0;
+        bool isBought = false;
         if (tapSoon("HeroUpgradeEntry")) {
             // The last levels are priced in diamonds, as the icon beside the price shows.
             const bool isInDiamonds = game_.find<BtnCtl>()->DiamondIma->object().isShown();
-            const int& wallet = isInDiamonds ? Data::self->saveDiamond : Data::self->saveCoin;
-            bought += buyWhileAffordable("RoleUpgrade.BtnCtl::Upgrade", wallet, 1);
+            isBought |=
+                buy("RoleUpgrade.BtnCtl::Upgrade", isInDiamonds ? Data::self->saveDiamond : Data::self->saveCoin);
             tapSoon("RoleUpgrade.RoleUpgrade::close");
         }
         if (tapSoon("WeaponEntry")) {
-            bought += buyWhileAffordable("WeaponUpPanel.IntensifyAndAdvance::Intensify", Data::self->saveCoin, 1);
-            bought += buyWhileAffordable("WeaponUpPanel.IntensifyAndAdvance::Advance", Data::self->saveDiamond, 1);
+            isBought |= buy("WeaponUpPanel.IntensifyAndAdvance::Intensify", Data::self->saveCoin);
+            isBought |= buy("WeaponUpPanel.IntensifyAndAdvance::Advance", Data::self->saveDiamond);
             tapSoon("WeaponUpPanel.WeaponUpPanel::Back");
         }
-        if (bought == 0) return;
+        if (!isBought) return;
     }
 }
 
-void Campaign::spendOnWing() {}
-
-void Campaign::spendOnPet() {}
-
-int Campaign::buyWhileAffordable(std::string_view control, const int& wallet, int budget) {
-    int bought = 0;
-    for (; bought < budget; ++bought) {
-        game_.frames(2);
-        const auto found = game_.findControl(control);
-        if (!found || priceIn(found->label) > wallet || priceIn(found->label) == 0) break;
-        const int before = wallet;
-        game_.tap(found->point);
-        game_.seconds(0.2);
-        if (wallet >= before) {
-            closeOffers();
-            break;
-        }
-    }
-    return bought;
+bool Campaign::buy(std::string_view control, const int& wallet) {
+    game_.frames(2);
+    const auto found = game_.findControl(control);
+    const int price = found ? priceIn(found->label) : 0;
+    if (price <= 0 || price > wallet) return false;
+    const int before = wallet;
+    game_.tap(found->point);
+    game_.seconds(0.2);
+    if (wallet < before) return true;
+    // It cost more than it said: whatever offer that opened is declined.
+    closeOffers();
+    return false;
 }
 
 Outcome Campaign::playChapter(int chapterI, ChapterRow& row) {

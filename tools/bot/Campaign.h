@@ -43,7 +43,7 @@ struct CampaignReport {
 
 /// A player who never pays: from the title screen of an empty save through the main chapters in order, by touches on
 /// the real menus alone. It plays each chapter until it wins it, and between runs spends what it has earned on the
-/// hero's level, the weapon, the wing and the pet.
+/// hero's level and weapon.
 class Campaign {
 public:
     explicit Campaign(Session& game) : game_(game) {}
@@ -55,12 +55,10 @@ private:
     void openTheGame();
     /// From wherever the last run left the player to hero selection, with the hero of the campaign in front.
     void reachHeroSelection();
+    /// On the hero's level and weapon. Wings and pets are sold only for money.
     void spend();
-    void spendOnHero();
-    void spendOnWing();
-    void spendOnPet();
-    /// Taps a priced control while what it costs is in hand; the number of taps that paid.
-    int buyWhileAffordable(std::string_view control, const int& wallet, int budget);
+    /// Taps a control whose label shows its price, if the wallet holds that much; whether it was paid.
+    bool buy(std::string_view control, const int& wallet);
     Outcome playChapter(int chapterI, ChapterRow& row);
     void enterChapter(int chapterI);
     void leaveTheResult();
