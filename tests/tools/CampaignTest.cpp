@@ -130,19 +130,29 @@ TEST_F(LongCampaign, TheChainOfStagesIsFinishedAndStageHundredPlaysAsItDoesNearT
     EXPECT_TRUE(
         game.autoplayUntil([] { return Data::self->savePureAttackProgress >= ChapterMgr::pureAttackCycle; }, 15 * 60));
 
-    // Stage 100 is built from the same template as stage 4, a hundred thousand units further on.
-    const auto drawnAt = [&](int stage) {
+    // Stage 100 is built from the same template as stage 4, two and a half million units further on. It must draw the
+    // same picture and move the hero by the same steps.
+    struct Look {
+        FrameCost cost;
+        double firstSecondsRun = 0;
+    };
+    const auto lookAt = [&](int stage) {
         game.stagesFrom(stage);
         EXPECT_TRUE(game.waitFor([] { return !Player::self->curIsDisControl; }));
-        const FrameCost cost = game.shot(concat(testing::TempDir(), "stage", stage, ".png"));
+        Look look{game.shot(concat(testing::TempDir(), "stage", stage, ".png"))};
+        const double startZ = heroZ();
+        game.autoplay(2 * Clock::stepsPerSecond);
+        look.firstSecondsRun = heroZ() - startZ;
         EXPECT_TRUE(game.autoplayUntil([stage] { return Data::self->savePureAttackProgress > stage; }, 5 * 60))
             << stage;
-        return cost;
+        return look;
     };
-    const FrameCost near = drawnAt(4), far = drawnAt(100);
-    EXPECT_NEAR(far.drawCalls, near.drawCalls, near.drawCalls / 10.0);
-    EXPECT_NEAR(far.triangles, near.triangles, near.triangles / 10.0);
-    EXPECT_GT(near.drawCalls, 0);
+    const Look near = lookAt(4), far = lookAt(100);
+    EXPECT_GT(near.cost.drawCalls, 0);
+    EXPECT_NEAR(far.cost.drawCalls, near.cost.drawCalls, near.cost.drawCalls / 10.0);
+    EXPECT_NEAR(far.cost.triangles, near.cost.triangles, near.cost.triangles / 10.0);
+    EXPECT_GT(near.firstSecondsRun, 1);
+    EXPECT_NEAR(far.firstSecondsRun, near.firstSecondsRun, 0.01);
 }
 
 TEST_F(LongCampaign, TheEndlessModePassesItsLoopPoint) {
