@@ -37,6 +37,10 @@ bool isRemover(const Component& component) {
     return false;
 }
 
+void expectNoRemover(const Object& boss) {
+    for (const auto& component : boss.components()) EXPECT_FALSE(isRemover(*component)) << boss.path();
+}
+
 bool hasModePoint() {
     for (const Ref<Object>& point : Object::findAll("ModePoint", Search::All)) {
         if (point->path().find("AttackModes/") != std::string::npos) return true;
@@ -61,12 +65,13 @@ TEST_F(LevelRules, EveryChapterHasItsEndsItsCameraAndBossesThatCanWin) {
             if (!arena->bossEnemy) continue;
             ++placedBosses;
             EXPECT_FALSE(arena->bossEnemy->isEnabled()) << arena->bossEnemy->object().path();
-            for (const auto& component : arena->bossEnemy->object().components()) {
-                EXPECT_FALSE(isRemover(*component)) << arena->bossEnemy->object().path();
-            }
+            expectNoRemover(arena->bossEnemy->object());
         }
         for (const Ref<EnemyWaveData>& table : inLevel<EnemyWaveData>()) {
-            if (table->isBoss) EXPECT_EQ(table->waves[table->bossWaveI].enemys.count(), 1) << table->object().path();
+            if (!table->isBoss) continue;
+            const auto& bossWave = table->waves[table->bossWaveI].enemys;
+            ASSERT_EQ(bossWave.count(), 1) << table->object().path();
+            expectNoRemover(*bossWave[0].obj);
         }
         if (placedBosses > 0 || !inLevel<Hole>().empty() || !inLevel<DoorAtt>().empty()) {
             EXPECT_FALSE(inLevel<CameraMove>().empty());
