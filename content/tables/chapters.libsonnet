@@ -55,7 +55,7 @@ local coinChapters = [
 local chaptersPerPlace = 5;
 
 // The percentage of hp to keep for three stars, two and one.
-local stars = { missionWithHpMultiples: [75, 40, 0] };
+local stars = { missionWithHpMultiples: [90, 50, 0] };
 
 // The chest that the boss of the `nth` place leaves, and what it costs to open it again.
 local bossChest(nth) = {
