@@ -55,6 +55,10 @@ TEST_F(LongCampaign, APlayerWhoNeverPaysWinsEveryChapterWithFewReplays) {
     EXPECT_EQ(report.paidCalls, 0);
     EXPECT_EQ(report.stuck, "");
     EXPECT_EQ(Data::self->savePassChapterI, Data::mainChapterCount - 1);
+    // Even a sure hand keeps too little life for three stars here and there.
+    const auto threeStarred = std::ranges::count(report.rows, 3, &ChapterRow::stars);
+    EXPECT_GT(threeStarred, 0);
+    EXPECT_LT(threeStarred, Data::mainChapterCount * 9 / 10);
 }
 
 TEST_F(LongCampaign, PlaytestAnswersARowForEachChapter) {
