@@ -87,6 +87,8 @@ CampaignReport Campaign::run(int chapters, int mostTries) {
         ++report_.won;
         report_.mostReplays = std::max(report_.mostReplays, row.tries - 1);
     }
+    // It ends where a player who puts the phone away would: back in the menus.
+    if (report_.stuck.empty()) reachHeroSelection();
     for (const auto& call : game_.android().takeCalls()) report_.paidCalls += isPaid(call.method) ? 1 : 0;
     report_.errors = game_.errors();
     return report_;
