@@ -53,7 +53,7 @@ TEST_F(AudioTest, AClipLastsItsLengthInUnscaledTimeLessItsPauses) {
 }
 
 TEST_F(AudioTest, ALoopIsHeardUntilItIsPausedMutedOrHidden) {
-    source->clip = AudioClip("ui/deny");
+    source->clip = AudioClip("ui/back");
     source->loop = true;
     source->play();
     ASSERT_TRUE(hearsSomething());
