@@ -95,6 +95,18 @@ TEST_F(LongCampaign, EachHeroWinsEachBossAtItsRecommendedPower) {
     }
 }
 
+TEST_F(LongCampaign, TheFirstHeroWinsEveryOtherChapterAtItsRecommendedPower) {
+    game.start();
+    for (int chapterI = 0; chapterI < Data::mainChapterCount; ++chapterI) {
+        const ChapterMgr::Chapter& chapter = ChapterMgr::self->mainChapters[chapterI];
+        if (chapter.isBoss) continue;
+        SCOPED_TRACE(chapterI);
+        raiseTo(0, chapter.needPowerNum);
+        game.chapter(chapterI);
+        EXPECT_EQ(game.autoplay(fiveMinutes), Outcome::Won);
+    }
+}
+
 TEST_F(LongCampaign, AHeroWhoWasNeverUpgradedLosesByTheThirdBoss) {
     game.start();
     const std::vector<int> bosses = bossChapters();
