@@ -13,8 +13,10 @@
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/heroes/SelectRolePanel.h"
+#include "menus/title/StartPanel.h"
 #include "menus/upgrades/BtnCtl.h"
 #include "menus/upgrades/Upgrades.h"
 #include "session/Session.h"
@@ -96,7 +98,9 @@ CampaignReport Campaign::run(int chapters, int mostTries) {
 
 void Campaign::openTheGame() {
     game_.android().takeCalls();
-    if (!tapSoon("Agree") || !tapSoon("Start.StartPanel::StartGame")) stop("the title");
+    // A player who agreed once finds the box ticked.
+    if (!UiMgr::self->startPanel->selectToggle->isOn && !tapSoon("Agree")) return stop("the agreement");
+    if (!tapSoon("Start.StartPanel::StartGame")) stop("the title");
 }
 
 void Campaign::reachHeroSelection() {
