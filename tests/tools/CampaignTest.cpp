@@ -139,15 +139,15 @@ TEST_F(LongCampaign, EveryCoinChapterIsFinished) {
     }
 }
 
-TEST_F(LongCampaign, TheChainOfStagesIsFinishedAndStageHundredPlaysAsItDoesNearTheOrigin) {
+TEST_F(LongCampaign, TheChainOfStagesIsFinishedAndStages96And100PlayAsTheyDoNearTheOrigin) {
     game.start();
     raiseTo(0, ChapterMgr::self->mainChapters[Data::mainChapterCount - 1].needPowerNum);
     game.stages();
     EXPECT_TRUE(
         game.autoplayUntil([] { return Data::self->savePureAttackProgress >= ChapterMgr::pureAttackCycle; }, 15 * 60));
 
-    // Stage 100 is built from the same template as stage 4, two and a half million units further on. It must draw the
-    // same picture and move the hero by the same steps.
+    // A far stage is built from the same template as a near one, millions of units further on. It must draw the same
+    // picture and move the hero by the same steps.
     struct Look {
         FrameCost cost;
         double firstSecondsRun = 0;
@@ -163,12 +163,16 @@ TEST_F(LongCampaign, TheChainOfStagesIsFinishedAndStageHundredPlaysAsItDoesNearT
             << stage;
         return look;
     };
-    const Look near = lookAt(4), far = lookAt(100);
-    EXPECT_GT(near.cost.drawCalls, 0);
-    EXPECT_NEAR(far.cost.drawCalls, near.cost.drawCalls, near.cost.drawCalls / 10.0);
-    EXPECT_NEAR(far.cost.triangles, near.cost.triangles, near.cost.triangles / 10.0);
-    EXPECT_GT(near.firstSecondsRun, 1);
-    EXPECT_NEAR(far.firstSecondsRun, near.firstSecondsRun, 0.01);
+    for (const int stage : {0, 4}) {
+        const int farStage = stage + 12 * ChapterMgr::pureAttackCycle;
+        SCOPED_TRACE(farStage);
+        const Look near = lookAt(stage), far = lookAt(farStage);
+        EXPECT_GT(near.cost.drawCalls, 0);
+        EXPECT_NEAR(far.cost.drawCalls, near.cost.drawCalls, near.cost.drawCalls / 10.0);
+        EXPECT_NEAR(far.cost.triangles, near.cost.triangles, near.cost.triangles / 10.0);
+        EXPECT_GT(near.firstSecondsRun, 1);
+        EXPECT_NEAR(far.firstSecondsRun, near.firstSecondsRun, 0.01);
+    }
 }
 
 TEST_F(LongCampaign, TheEndlessModePassesItsLoopPoint) {
