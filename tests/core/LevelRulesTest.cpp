@@ -3,9 +3,11 @@
 
 #include "battle/hero/Pet.h"
 #include "core/RunTest.h"
+#include "core/camera/CameraMgr.h"
 #include "core/camera/CameraMove.h"
 #include "core/modes/AttackModeBegin.h"
 #include "core/modes/EnemyWaveData.h"
+#include "core/modes/FlySection.h"
 #include "core/modes/PureAttackSceneData.h"
 #include "core/pool/Pool.h"
 #include "core/props/DoorAtt.h"
@@ -76,6 +78,8 @@ TEST_F(LevelRules, EveryChapterHasItsEndsItsCameraAndBossesThatCanWin) {
         if (placedBosses > 0 || !inLevel<Hole>().empty() || !inLevel<DoorAtt>().empty()) {
             EXPECT_FALSE(inLevel<CameraMove>().empty());
         }
+        // A fly section stops the rig following before it shows it, so the rig must be there already.
+        if (!inLevel<FlySection>().empty()) EXPECT_FALSE(inLevel<CameraMgr>().empty());
     }
 }
 

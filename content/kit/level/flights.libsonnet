@@ -8,6 +8,7 @@ local gatewayAt = 8;
 local returnAt = 24;
 
 local flight(class, table, fields) = parts.section(returnAt + 8) {
+  flies:: true,
   fights: [gatewayAt],
   things: [
     { copy: '@props/gateway', name: 'Gateway' } + parts.at(gatewayAt),

@@ -51,5 +51,7 @@ local room(i, bounds) = {
         name: 'AttackModes',
         children: [{ name: 'Fight', children: [parts.point('ModePoint', s.z + z)] } for s in laid for z in s.fights],
       },
-    ] + [parts.point('Section', s.z, s.y) { children: s.things } for s in laid if s.things != []],
+    ] + [parts.point('Section', s.z, s.y) { children: s.things } for s in laid if s.things != []]
+    // The fly sections' rig, there from the start so that they may stop it following before they show it.
+    + (if std.length(std.filter(function(s) std.get(s, 'flies', false), sections)) > 0 then [cameras.follow() { active: false }] else []),
 }

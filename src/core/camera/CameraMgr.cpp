@@ -16,7 +16,14 @@ constexpr Vec3 coinChapterOffset{0, 0, -1};
 REGISTER_COMPONENT(CameraMgr)
 
 CameraMgr& CameraMgr::showOrCreate() {
-    if (!self || self->object().isDestroyed()) copyOf(Data::self->cameraMgr);
+    if (!self || self->object().isDestroyed()) {
+        // A level with fly sections brings its own rig, hidden until the first of them needs it.
+        if (const Ref<CameraMgr> waiting = Object::findComponent<CameraMgr>(Search::All)) {
+            waiting->show();
+        } else {
+            copyOf(Data::self->cameraMgr);
+        }
+    }
     self->show();
     return *self;
 }
