@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "battle/hero/Player.h"
 #include "battle/hud/GamePanel.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr int passedChapterI = 3;
 constexpr std::array<std::string_view, 6> crowd = {"grunt", "archer", "hound", "shield", "bomber", "mage"};
 constexpr int unhurtHp = 1'000'000'000;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Tops the arena up to `wanted` enemies, spread over both sides of the hero.
 void fillArena(Session& game, int wanted) {
@@ -80,15 +84,22 @@ void fight_drawn(benchmark::State& state) {
     Offscreen screen(Offscreen::Edges::Plain);
     Bot bot;
     FrameCost most;
+    // Of the frames after the first, which rasterises every picture of the HUD.
+    Milliseconds longest{};
+    bool isFirst = true;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         fillArena(game, enemies);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         bot.play();
         game.frames();
         const FrameCost cost = screen.draw();
+        if (!std::exchange(isFirst, false))
+            longest = std::max<Milliseconds>(longest, std::chrono::steady_clock::now() - start);
         most.drawCalls = std::max(most.drawCalls, cost.drawCalls);
     }
+    state.counters["longest_ms"] = longest.count();
     state.counters["mostDrawCalls"] = most.drawCalls;
     state.counters["errors"] = game.errors();
 }

@@ -19,6 +19,8 @@ constexpr int pageSide = 1536;
 constexpr int largestAtlased = 600;
 constexpr int largestSide = 8192;
 constexpr int repeatingSide = 256;
+/// How much smaller than its rasterised size a loose picture may be drawn: a little more than one step of `Stamp`'s.
+constexpr double largestShrink = 1.5;
 /// How many screens' worth of pixels may be kept in the hope that they are drawn again, in the atlas and outside it.
 constexpr double spareScreens = 3;
 
@@ -188,7 +190,10 @@ unsigned Textures::repeating(const Sprite& sprite) {
 
 const TextureRegion& Textures::picture(const Sprite& sprite, double scale) {
     const Vec2 own = shapeOf(sprite).size;
-    const Vec2 size = own * std::min(scale, largestSide / std::max(own.x, own.y));
+    // A picture larger than the screen shows only a part of itself, and mostly for a moment as it zooms past: a glow
+    // that swept in from three times its size took a tenth of a second to rasterise at each step of its zoom.
+    const double side = std::min<double>(largestSide, std::max(Screen::width(), Screen::height()));
+    const Vec2 size = own * std::min(scale, side / std::max(own.x, own.y));
     const int width = std::max(1, toInt(size.x + 0.5)), height = std::max(1, toInt(width * own.y / own.x + 0.5));
     const PictureKey key{&sprite.name(), width};
 
@@ -197,7 +202,12 @@ const TextureRegion& Textures::picture(const Sprite& sprite, double scale) {
         if (!region.texture) region = store_->atlased.atlas.add(rasterise(sprite, width, height));
         return region;
     }
-    auto found = store_->loose.find(key);
+    // One step of a zoom larger serves as well as a new one, which would stall the frame that needs it.
+    auto found = store_->loose.lower_bound(key);
+    if (found == store_->loose.end() || found->first.first != key.first ||
+        found->first.second > width * largestShrink) {
+        found = store_->loose.end();
+    }
     if (found == store_->loose.end()) {
         Texture texture(rasterise(sprite, width, height));
         const TextureRegion whole{texture.name(), {{0, 1}, {1, 0}}};
