@@ -166,16 +166,16 @@ double Json::asDouble() const {
 const std::string& Json::asString() const {
     return as<std::string>("a text");
 }
-const Json::Items& Json::items() const {
+const Json::Items& Json::items() const& {
     return as<Items>("a list");
 }
-Json::Items& Json::items() {
+Json::Items& Json::items() & {
     return const_cast<Items&>(std::as_const(*this).items());
 }
-const Json::Members& Json::members() const {
+const Json::Members& Json::members() const& {
     return as<Members>("an object");
 }
-Json::Members& Json::members() {
+Json::Members& Json::members() & {
     return const_cast<Members&>(std::as_const(*this).members());
 }
 

@@ -54,10 +54,13 @@ public:
     std::int64_t asInt64() const;
     double asDouble() const;
     const std::string& asString() const;
-    const Items& items() const;
-    Items& items();
-    const Members& members() const;
-    Members& members();
+    // Only of a value that outlives the call: `for (auto& x : parse(text).items())` would read a destroyed value.
+    const Items& items() const&;
+    Items& items() &;
+    const Items& items() && = delete;
+    const Members& members() const&;
+    Members& members() &;
+    const Members& members() && = delete;
 
     /// Null pointer when the member is absent or this is no object.
     const Json* find(std::string_view key) const;
