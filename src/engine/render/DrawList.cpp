@@ -93,24 +93,26 @@ void DrawList::addModel(const Material& material, const Geometry& geometry, cons
                              vertex.color, vertex.glow);
     });
     const bool isMirrored = x * y * z < 0;
-    addTriangles(material, blendOf(material, color.a), centre.z, geometry.solid, first, isMirrored);
-    addTriangles(material, blendOf(material, 0), centre.z, geometry.translucent, first, isMirrored);
+    const double farthest = centre.z + geometry.radius * largest;
+    addTriangles(material, blendOf(material, color.a), centre.z, farthest, geometry.solid, first, isMirrored);
+    addTriangles(material, blendOf(material, 0), centre.z, farthest, geometry.translucent, first, isMirrored);
 }
 
 void DrawList::addQuad(const Material& material, const std::array<Corner, 4>& corners) {
     const Finish finish(material, {}, 1);
     const std::size_t first = vertices_.size();
-    double opacity = 1;
+    double opacity = 1, farthest = corners[0].position.z;
     for (const auto& [position, uv, color] : corners) {
         vertices_.push_back(finish.vertex(position, -Vec3::forward, uv, color, 0));
         opacity = std::min<double>(opacity, color.a);
+        farthest = std::max(farthest, position.z);
     }
     constexpr std::array<std::uint32_t, 3> halves[] = {{0, 1, 2}, {0, 2, 3}};
     const Vec3& start = corners[0].position;
     for (const auto& half : halves) {
         const Vec3 normal = cross(corners[half[1]].position - start, corners[half[2]].position - start);
         const bool facesAway = dot(normal, view_.isOrthographic ? Vec3::forward : start) > 0;
-        addTriangles(material, blendOf(material, opacity), start.z, half, first, facesAway);
+        addTriangles(material, blendOf(material, opacity), start.z, farthest, half, first, facesAway);
     }
 }
 
@@ -128,8 +130,8 @@ void DrawList::addBackground(const std::vector<Color>& colors) {
         addQuad(backmost, {corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
 }
 
-void DrawList::addTriangles(const Material& material, Blend blend, double depth, std::span<const std::uint32_t> indices,
-                            std::size_t firstVertex, bool isReversed) {
+void DrawList::addTriangles(const Material& material, Blend blend, double depth, double farthest,
+                            std::span<const std::uint32_t> indices, std::size_t firstVertex, bool isReversed) {
     if (indices.empty()) return;
     const std::size_t first = unorderedIndices_.size();
     unorderedIndices_.resize(first + indices.size());
@@ -140,17 +142,20 @@ void DrawList::addTriangles(const Material& material, Blend blend, double depth,
 
     if (!pieces_.empty() && pieces_.back().material == &material && pieces_.back().blend == blend) {
         pieces_.back().indexCount += indices.size();
+        pieces_.back().farthest = std::max(pieces_.back().farthest, farthest);
     } else {
-        pieces_.push_back({&material, blend, depth, first, indices.size()});
+        pieces_.push_back({&material, blend, depth, farthest, first, indices.size()});
     }
 }
 
-void DrawList::finish() {
-    // Only translucent pieces need their depth order. The others go by texture, and then from the front, which spares
-    // shading what is hidden.
+void DrawList::finish(double fogStart) {
+    for (Piece& piece : pieces_) piece.isFogged = piece.material->fog > 0 && piece.farthest > fogStart;
+    // Only translucent pieces need their depth order. The others go by fog and texture, and then from the front, which
+    // spares shading what is hidden.
     std::ranges::sort(pieces_, {}, [](const Piece& piece) {
         const bool isBlended = piece.blend != Blend::Opaque, isTranslucent = piece.blend == Blend::Alpha;
         return std::tuple(isBlended, isBlended ? piece.material->sortingOrder : 0, piece.blend,
+                          !isTranslucent && piece.isFogged,
                           isTranslucent ? std::string_view() : piece.material->texture.name(),
                           isTranslucent ? -piece.depth : piece.depth, piece.firstIndex);
     });
@@ -158,8 +163,9 @@ void DrawList::finish() {
     batches_.clear();
     for (const Piece& piece : pieces_) {
         const Sprite& texture = piece.material->texture;
-        if (batches_.empty() || batches_.back().blend != piece.blend || batches_.back().texture != texture) {
-            batches_.push_back({piece.blend, texture, indices_.size(), 0});
+        if (batches_.empty() || batches_.back().blend != piece.blend || batches_.back().texture != texture ||
+            batches_.back().isFogged != piece.isFogged) {
+            batches_.push_back({piece.blend, texture, piece.isFogged, indices_.size(), 0});
         }
         const auto run = std::span(unorderedIndices_).subspan(piece.firstIndex, piece.indexCount);
         indices_.insert(indices_.end(), run.begin(), run.end());

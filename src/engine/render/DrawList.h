@@ -25,6 +25,8 @@ public:
     struct Batch {
         Blend blend;
         Sprite texture;
+        /// Whether any of it lies in the fog. Most of a frame does not, and is spared the fog's share of the shading.
+        bool isFogged;
         std::size_t firstIndex, indexCount;
     };
     struct Corner {
@@ -47,8 +49,8 @@ public:
     /// Fills the view behind everything else with a ramp from top to bottom.
     void addBackground(const std::vector<Color>& colors);
 
-    /// Orders what was added and makes the batches.
-    void finish();
+    /// Orders what was added and makes the batches. Nothing nearer than `fogStart` is fogged.
+    void finish(double fogStart);
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -57,12 +59,13 @@ private:
     struct Piece {
         const Material* material;
         Blend blend;
-        double depth;
+        double depth, farthest;
         std::size_t firstIndex, indexCount;
+        bool isFogged = false;
     };
 
-    void addTriangles(const Material& material, Blend blend, double depth, std::span<const std::uint32_t> indices,
-                      std::size_t firstVertex, bool isReversed);
+    void addTriangles(const Material& material, Blend blend, double depth, double farthest,
+                      std::span<const std::uint32_t> indices, std::size_t firstVertex, bool isReversed);
 
     View view_;
     std::vector<Vertex> vertices_;

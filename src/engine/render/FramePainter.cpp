@@ -102,7 +102,7 @@ struct FramePainter::Parts {
     }
 
     void drawList(const Atmosphere& atmosphere) {
-        list.finish();
+        list.finish(atmosphere.fogStart);
         cost += scenePainter.draw(list, atmosphere);
     }
 };

@@ -64,16 +64,19 @@ void main() {
 #ifdef TEXTURED
     color *= texture(picture, vTexel);
 #endif
+    color.a *= cover;
+#ifdef FOGGED
     float elevation = vFogDepthAndHeight.y * gl_FragCoord.w;
     float depth = max(vFogDepthAndHeight.x, 0.0) * (1.0 + mist * clamp(1.0 - elevation / mistTop, 0.0, 3.0));
     float thickness = depth * (1.0 + depth), fog = thickness / (1.0 + thickness);
     vec3 air = mix(nearFogColor, fogColor.rgb, fog * fog * fog);
-    color.a *= cover;
     color.rgb = mix(color.rgb, air * color.a, fog * fogColor.a * vFacingEdgeGlowAndFog.w);
+#endif
 })";
 
-std::string fragmentShaderWith(const char* defines) {
-    return std::string("#version 300 es\n") + defines + fragmentShader;
+std::string fragmentShaderWith(bool isTextured, bool isFogged) {
+    return std::string("#version 300 es\n") + (isTextured ? "#define TEXTURED\n" : "") +
+           (isFogged ? "#define FOGGED\n" : "") + fragmentShader;
 }
 
 /// Column by column.
@@ -121,10 +124,12 @@ void upload(GLenum target, const std::vector<T>& items) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(Textures& textures)
-    : textures_(textures),
-      plain_(vertexShader, fragmentShaderWith("").c_str()),
-      textured_(vertexShader, fragmentShaderWith("#define TEXTURED\n").c_str()) {
+ScenePainter::ScenePainter(Textures& textures) : textures_(textures) {
+    for (const bool isTextured : {false, true}) {
+        for (const bool isFogged : {false, true}) {
+            programs_[isTextured][isFogged].emplace(vertexShader, fragmentShaderWith(isTextured, isFogged).c_str());
+        }
+    }
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -149,8 +154,9 @@ FrameCost ScenePainter::draw(const DrawList& list, const Atmosphere& atmosphere)
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     upload(GL_ARRAY_BUFFER, list.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices());
-    setUniforms(plain_, list.view(), atmosphere);
-    setUniforms(textured_, list.view(), atmosphere);
+    for (auto& byFog : programs_) {
+        for (const std::optional<GlProgram>& program : byFog) setUniforms(*program, list.view(), atmosphere);
+    }
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -159,8 +165,8 @@ FrameCost ScenePainter::draw(const DrawList& list, const Atmosphere& atmosphere)
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const auto& [blend, texture, firstIndex, indexCount] : list.batches()) {
-        const GlProgram& program = texture ? textured_ : plain_;
+    for (const auto& [blend, texture, isFogged, firstIndex, indexCount] : list.batches()) {
+        const GlProgram& program = *programs_[static_cast<bool>(texture)][isFogged];
         program.use();
         glUniform1f(program.uniform("cover"), blend == Blend::Additive ? 0 : 1);
         if (texture) glBindTexture(GL_TEXTURE_2D, textures_.repeating(texture));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/FrameCost.h"
 #include "engine/render/GlProgram.h"
 
@@ -22,8 +25,9 @@ public:
 
 private:
     Textures& textures_;
-    /// Most triangles have no texture, and a software renderer pays dearly for each texel.
-    GlProgram plain_, textured_;
+    /// By whether they have a texture and whether they are fogged. Most triangles have neither, and a software
+    /// renderer pays dearly for each texel and for the fog's share of each pixel.
+    std::array<std::array<std::optional<GlProgram>, 2>, 2> programs_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 

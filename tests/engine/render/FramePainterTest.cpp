@@ -56,10 +56,20 @@ TEST_F(FramePainterTest, DrawsUprightWithNearThingsInFrontAndFarOnesInFog) {
     cube("#FFFFFF", {4.5, 4.5, 15});
     EXPECT_EQ(pixel(48, 16), red);
     EXPECT_EQ(pixel(16, 48), blue);
-    EXPECT_EQ(cost.drawCalls, 1);
+    // One for what lies in the fog, one for the rest.
+    EXPECT_EQ(cost.drawCalls, 2);
 
     DebugLines::add({-9, 0, 10}, {9, 0, 10}, {1, 0, 0});
     EXPECT_EQ(pixel(), red);
+}
+
+TEST_F(FramePainterTest, AModelThatReachesIntoTheFogIsFoggedThere) {
+    // A wall along the view on the left, from 6 to 34 ahead: only its far end lies beyond the fog's start.
+    cube("#FF0000", {-3, 0, 20})->setLocalScale({2, 2, 28});
+    EXPECT_EQ(pixel(18, 32), red);
+    const auto [r, g, b] = pixel(28, 32);
+    EXPECT_GT(g, 200);
+    EXPECT_LT(r, 50);
 }
 
 TEST_F(FramePainterTest, ThePictureIsTheSameFarFromTheOrigin) {
