@@ -6,7 +6,6 @@
 #include "battle/hero/Player.h"
 #include "bot/Bot.h"
 #include "core/state/Data.h"
-#include "core/time/TimeScaleTool.h"
 #include "core/ui/UiMgr.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "desktop/android/StandInSheet.h"
@@ -15,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
-#include "services/payment/Payment.h"
 #include "session/Session.h"
 
 namespace ember {
@@ -31,17 +29,19 @@ constexpr std::array keys{"Escape", "Escape", "Space", "J",  "K",    "L",      "
 constexpr std::array waysOut{"DeadPanel::close", "WinPanel::goBackCapter", "GamePanel::exitGame"};
 /// An answer that is late comes within this many steps.
 constexpr int latestAnswer = 10 * 60;
-/// What closes a screen, going by the end of its path.
+constexpr double longestWayBack = 300;  // seconds
+constexpr double titleSettles = 1;      // seconds
+
+/// What closes a screen, going by the end of its path or its handler.
 bool isClose(const ControlInfo& control) {
     for (const std::string_view name : {"/Close", "/Back", "/close", "/back", "/CloseBtn", "/BackBtn"}) {
         if (control.path.ends_with(name)) return true;
     }
-    return control.handler.ends_with("::Close") || control.handler.ends_with("::SetClose") ||
-           control.handler.ends_with("::OnBack") || control.handler.ends_with("::closeTip");
+    for (const std::string_view name : {"::Close", "::SetClose", "::OnBack", "::closeTip"}) {
+        if (control.handler.ends_with(name)) return true;
+    }
+    return false;
 }
-
-constexpr double longestWayBack = 300;  // seconds
-constexpr double titleSettles = 1;      // seconds
 
 }  // namespace
 
@@ -170,13 +170,13 @@ void Monkey::oweAdvert(const Json& unit) {
 void Monkey::owe(Answer answer) {
     const int now = report_.steps;
     const int late = oneIn(3) ? chance(10) : chance(latestAnswer);
-    // Missing: it comes only when the monkey is done.
+    if (oneIn(6)) {
+        Answer again = answer;
+        again.dueStep = now + late + chance(latestAnswer);
+        owed_.push_back(std::move(again));
+    }
+    // A missing answer comes only once the monkey is done.
     answer.dueStep = oneIn(7) ? INT_MAX : now + late;
-    if (oneIn(6))
-        owed_.push_back({.dueStep = now + late + chance(latestAnswer),
-                         .object = answer.object,
-                         .method = answer.method,
-                         .text = answer.text});
     owed_.push_back(std::move(answer));
 }
 
