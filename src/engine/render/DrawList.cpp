@@ -94,8 +94,8 @@ void DrawList::addModel(const Material& material, const Geometry& geometry, cons
     });
     const bool isMirrored = x * y * z < 0;
     const double farthest = centre.z + geometry.radius * largest;
-    addTriangles(material, blendOf(material, color.a), centre.z, farthest, geometry.solid, first, isMirrored);
-    addTriangles(material, blendOf(material, 0), centre.z, farthest, geometry.translucent, first, isMirrored);
+    addTriangles(material, blendOf(material, color.a), centre.z, farthest, false, geometry.solid, first, isMirrored);
+    addTriangles(material, blendOf(material, 0), centre.z, farthest, false, geometry.translucent, first, isMirrored);
 }
 
 void DrawList::addQuad(const Material& material, const std::array<Corner, 4>& corners) {
@@ -112,7 +112,7 @@ void DrawList::addQuad(const Material& material, const std::array<Corner, 4>& co
     for (const auto& half : halves) {
         const Vec3 normal = cross(corners[half[1]].position - start, corners[half[2]].position - start);
         const bool facesAway = dot(normal, view_.isOrthographic ? Vec3::forward : start) > 0;
-        addTriangles(material, blendOf(material, opacity), start.z, farthest, half, first, facesAway);
+        addTriangles(material, blendOf(material, opacity), start.z, farthest, true, half, first, facesAway);
     }
 }
 
@@ -130,7 +130,7 @@ void DrawList::addBackground(const std::vector<Color>& colors) {
         addQuad(backmost, {corner(i, -1), corner(i, 1), corner(i + 1, 1), corner(i + 1, -1)});
 }
 
-void DrawList::addTriangles(const Material& material, Blend blend, double depth, double farthest,
+void DrawList::addTriangles(const Material& material, Blend blend, double depth, double farthest, bool isUnlit,
                             std::span<const std::uint32_t> indices, std::size_t firstVertex, bool isReversed) {
     if (indices.empty()) return;
     const std::size_t first = unorderedIndices_.size();
@@ -140,11 +140,12 @@ void DrawList::addTriangles(const Material& material, Blend blend, double depth,
                            [&](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex + index); });
     if (isReversed) std::ranges::reverse(added);
 
-    if (!pieces_.empty() && pieces_.back().material == &material && pieces_.back().blend == blend) {
-        pieces_.back().indexCount += indices.size();
-        pieces_.back().farthest = std::max(pieces_.back().farthest, farthest);
+    Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+    if (last && last->material == &material && last->blend == blend && last->isUnlit == isUnlit) {
+        last->indexCount += indices.size();
+        last->farthest = std::max(last->farthest, farthest);
     } else {
-        pieces_.push_back({&material, blend, depth, farthest, first, indices.size()});
+        pieces_.push_back({&material, blend, depth, farthest, first, indices.size(), isUnlit});
     }
 }
 
@@ -155,7 +156,7 @@ void DrawList::finish(double fogStart) {
     std::ranges::sort(pieces_, {}, [](const Piece& piece) {
         const bool isBlended = piece.blend != Blend::Opaque, isTranslucent = piece.blend == Blend::Alpha;
         return std::tuple(isBlended, isBlended ? piece.material->sortingOrder : 0, piece.blend,
-                          !isTranslucent && piece.isFogged,
+                          !isTranslucent && piece.isFogged, !isTranslucent && piece.isUnlit,
                           isTranslucent ? std::string_view() : piece.material->texture.name(),
                           isTranslucent ? -piece.depth : piece.depth, piece.firstIndex);
     });
@@ -164,8 +165,8 @@ void DrawList::finish(double fogStart) {
     for (const Piece& piece : pieces_) {
         const Sprite& texture = piece.material->texture;
         if (batches_.empty() || batches_.back().blend != piece.blend || batches_.back().texture != texture ||
-            batches_.back().isFogged != piece.isFogged) {
-            batches_.push_back({piece.blend, texture, piece.isFogged, indices_.size(), 0});
+            batches_.back().isFogged != piece.isFogged || batches_.back().isUnlit != piece.isUnlit) {
+            batches_.push_back({piece.blend, texture, piece.isFogged, piece.isUnlit, indices_.size(), 0});
         }
         const auto run = std::span(unorderedIndices_).subspan(piece.firstIndex, piece.indexCount);
         indices_.insert(indices_.end(), run.begin(), run.end());

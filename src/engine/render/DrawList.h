@@ -27,6 +27,8 @@ public:
         Sprite texture;
         /// Whether any of it lies in the fog. Most of a frame does not, and is spared the fog's share of the shading.
         bool isFogged;
+        /// Whether it is all quads, which shine in their own colour and are spared the light's share.
+        bool isUnlit;
         std::size_t firstIndex, indexCount;
     };
     struct Corner {
@@ -61,10 +63,11 @@ private:
         Blend blend;
         double depth, farthest;
         std::size_t firstIndex, indexCount;
+        bool isUnlit;
         bool isFogged = false;
     };
 
-    void addTriangles(const Material& material, Blend blend, double depth, double farthest,
+    void addTriangles(const Material& material, Blend blend, double depth, double farthest, bool isUnlit,
                       std::span<const std::uint32_t> indices, std::size_t firstVertex, bool isReversed);
 
     View view_;

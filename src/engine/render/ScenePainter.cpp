@@ -56,11 +56,15 @@ out vec4 color;
 const float mistTop = 0.14;
 float above(float level, float value) { return clamp((value - level) * 24.0 + 0.5, 0.0, 1.0); }
 void main() {
+#ifdef UNLIT
+    color = vec4(vColor.rgb, 1.0) * vColor.a;
+#else
     float facing = vFacingEdgeGlowAndFog.x, glow = vFacingEdgeGlowAndFog.z;
     // A little of the smooth light keeps neighbouring facets of one band apart.
     float band = 0.47 * above(0.12, facing) + 0.33 * above(0.6, facing) + 0.16 * facing + 0.06;
     vec3 lit = vColor.rgb * mix(shade, light, band) + rim * above(0.62, vFacingEdgeGlowAndFog.y);
     color = vec4(mix(lit, vColor.rgb, glow), 1.0) * vColor.a;
+#endif
 #ifdef TEXTURED
     color *= texture(picture, vTexel);
 #endif
@@ -74,9 +78,9 @@ void main() {
 #endif
 })";
 
-std::string fragmentShaderWith(bool isTextured, bool isFogged) {
+std::string fragmentShaderWith(bool isTextured, bool isUnlit, bool isFogged) {
     return std::string("#version 300 es\n") + (isTextured ? "#define TEXTURED\n" : "") +
-           (isFogged ? "#define FOGGED\n" : "") + fragmentShader;
+           (isUnlit ? "#define UNLIT\n" : "") + (isFogged ? "#define FOGGED\n" : "") + fragmentShader;
 }
 
 /// Column by column.
@@ -125,10 +129,10 @@ void upload(GLenum target, const std::vector<T>& items) {
 }  // namespace
 
 ScenePainter::ScenePainter(Textures& textures) : textures_(textures) {
-    for (const bool isTextured : {false, true}) {
-        for (const bool isFogged : {false, true}) {
-            programs_[isTextured][isFogged].emplace(vertexShader, fragmentShaderWith(isTextured, isFogged).c_str());
-        }
+    for (std::size_t kind = 0; kind < programs_.size(); ++kind) {
+        programs_[kind].emplace(
+            vertexShader,
+            fragmentShaderWith((kind & textured) != 0, (kind & unlit) != 0, (kind & fogged) != 0).c_str());
     }
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -154,9 +158,7 @@ FrameCost ScenePainter::draw(const DrawList& list, const Atmosphere& atmosphere)
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     upload(GL_ARRAY_BUFFER, list.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices());
-    for (auto& byFog : programs_) {
-        for (const std::optional<GlProgram>& program : byFog) setUniforms(*program, list.view(), atmosphere);
-    }
+    for (const std::optional<GlProgram>& program : programs_) setUniforms(*program, list.view(), atmosphere);
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -165,8 +167,9 @@ FrameCost ScenePainter::draw(const DrawList& list, const Atmosphere& atmosphere)
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const auto& [blend, texture, isFogged, firstIndex, indexCount] : list.batches()) {
-        const GlProgram& program = *programs_[static_cast<bool>(texture)][isFogged];
+    for (const auto& [blend, texture, isFogged, isUnlit, firstIndex, indexCount] : list.batches()) {
+        const GlProgram& program =
+            *programs_[(texture ? textured : 0) | (isUnlit ? unlit : 0) | (isFogged ? fogged : 0)];
         program.use();
         glUniform1f(program.uniform("cover"), blend == Blend::Additive ? 0 : 1);
         if (texture) glBindTexture(GL_TEXTURE_2D, textures_.repeating(texture));

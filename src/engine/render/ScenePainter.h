@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "engine/render/FrameCost.h"
@@ -25,9 +26,10 @@ public:
 
 private:
     Textures& textures_;
-    /// By whether they have a texture and whether they are fogged. Most triangles have neither, and a software
-    /// renderer pays dearly for each texel and for the fog's share of each pixel.
-    std::array<std::array<std::optional<GlProgram>, 2>, 2> programs_;
+    /// Each leaves out what a batch does not need. Most triangles have no texture and lie before the fog, and quads
+    /// shine in their own colour; a software renderer pays dearly for each texel and for every step of each pixel.
+    enum Kind : std::size_t { textured = 1, unlit = 2, fogged = 4 };
+    std::array<std::optional<GlProgram>, 8> programs_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
 };
 

@@ -56,8 +56,8 @@ TEST_F(FramePainterTest, DrawsUprightWithNearThingsInFrontAndFarOnesInFog) {
     cube("#FFFFFF", {4.5, 4.5, 15});
     EXPECT_EQ(pixel(48, 16), red);
     EXPECT_EQ(pixel(16, 48), blue);
-    // One for what lies in the fog, one for the rest.
-    EXPECT_EQ(cost.drawCalls, 2);
+    // One for what lies in the fog, one for the rest, and one for the sky, which needs no light.
+    EXPECT_EQ(cost.drawCalls, 3);
 
     DebugLines::add({-9, 0, 10}, {9, 0, 10}, {1, 0, 0});
     EXPECT_EQ(pixel(), red);
