@@ -1,7 +1,6 @@
 // Purchases and saves that a kill, a full disk, a folder that cannot be written or a file cut short interrupt: the next
 // start always finds a whole save that holds all that was committed.
 
-#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +17,6 @@
 #include "engine/platform/Disk.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PrefsFile.h"
-#include "services/payment/Payment.h"
 #include "store/shop/CoinDiamond.h"
 
 namespace ember {
@@ -200,12 +198,11 @@ TEST_F(SaveUnderFire, AFolderThatCannotBeWrittenIsToldOfAndKeepsTheOldSave) {
     game.quit();
     const std::string bytes = Disk::read(saveFile).value();
 
-    // Root may write anywhere: the game that finds the folder closed runs as somebody else.
-    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(saveFile,
-                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    // Root may write anywhere: the game that finds the folder closed runs as somebody else, who may only read.
+    using enum fs::perms;
+    fs::permissions(folder.path, owner_all | group_exec | others_exec);
+    fs::permissions(save, owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+    fs::permissions(saveFile, owner_read | owner_write | group_read | others_read);
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t nobody = 65534;
