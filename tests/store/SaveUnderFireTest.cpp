@@ -1,6 +1,8 @@
 // Purchases and saves that a kill, a full disk, a folder that cannot be written or a file cut short interrupt: the next
 // start always finds a whole save that holds all that was committed.
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,17 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Takes from this process the powers by which root reads, writes and changes what its permissions forbid.
+bool dropPowerOverPermissions() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, powers) != 0) return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        powers[power / 32].effective &= ~(1U << (power % 32));
+    }
+    return syscall(SYS_capset, &header, powers) == 0;
+}
 
 /// The store's first currency pack: 10000 coins.
 constexpr int coinPack = 0, coinsAPack = 10000;
@@ -198,26 +211,28 @@ TEST_F(SaveUnderFire, AFolderThatCannotBeWrittenIsToldOfAndKeepsTheOldSave) {
     game.quit();
     const std::string bytes = Disk::read(saveFile).value();
 
-    // Root may write anywhere: the game that finds the folder closed runs as somebody else, who may only read.
     using enum fs::perms;
-    fs::permissions(folder.path, owner_all | group_exec | others_exec);
     fs::permissions(save, owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
-    fs::permissions(saveFile, owner_read | owner_write | group_read | others_read);
     const pid_t child = fork();
     if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) std::_Exit(4);
-        Session locked;
-        locked.options.saveFolder = save;
-        locked.start();
-        const bool isLoaded = Data::self->savePayNum == before.purchases;
-        const bool isBought = buyCoins(locked);
-        locked.prefs();
-        const std::vector<std::string> notices = Platform::takeNotices();
-        const bool isTold = std::ranges::any_of(
-            notices, [](const std::string& notice) { return notice.find("存档写入失败") != std::string::npos; });
-        locked.quit();
-        std::_Exit(!isLoaded ? 5 : !isBought ? 6 : !isTold ? 7 : 0);
+        // Root may write anywhere. Without that power it is one more owner of a closed folder, and still reads the
+        // content wherever the checkout lies.
+        if (geteuid() == 0 && !dropPowerOverPermissions()) std::_Exit(4);
+        try {
+            Session locked;
+            locked.options.saveFolder = save;
+            locked.start();
+            const bool isLoaded = Data::self->savePayNum == before.purchases;
+            const bool isBought = buyCoins(locked);
+            locked.prefs();
+            const std::vector<std::string> notices = Platform::takeNotices();
+            const bool isTold = std::ranges::any_of(
+                notices, [](const std::string& notice) { return notice.find("存档写入失败") != std::string::npos; });
+            locked.quit();
+            std::_Exit(!isLoaded ? 5 : !isBought ? 6 : !isTold ? 7 : 0);
+        } catch (...) {
+            std::_Exit(8);
+        }
     }
     int status = 0;
     waitpid(child, &status, 0);
