@@ -43,7 +43,7 @@ protected:
 
     /// As soon as a finger would reach it.
     void tapSoon(std::string_view control) {
-        EXPECT_TRUE(game.waitFor([&] { return game.findControl(control).has_value(); })) << control;
+        EXPECT_TRUE(game.waitForControl(control)) << control;
         game.tap(control);
     }
 

@@ -16,7 +16,7 @@ protected:
     }
 
     void tapWhenThere(std::string_view control) {
-        ASSERT_TRUE(game.waitFor([&] { return game.findControl(control).has_value(); })) << control;
+        ASSERT_TRUE(game.waitForControl(control)) << control;
         game.seconds(0.5);
         game.tap(control);
         game.frames(3);
@@ -66,7 +66,7 @@ TEST_F(BattleServicesTest, TheVictoryScreensVideoPaysTenDiamondsOrShowsItsTip) {
     constexpr const char* videoButton = "WinPanel.WinPanel::BtnOfFree";
     data().isGameWin = true;
     Player::self->SetWinState();
-    ASSERT_TRUE(game.waitFor([&] { return game.findControl(videoButton).has_value(); }));
+    ASSERT_TRUE(game.waitForControl(videoButton));
     game.seconds(5);
     const int diamonds = data().saveDiamond;
 

@@ -21,7 +21,7 @@ protected:
     /// Goes back to the title if need be, and into hero selection.
     void enterHeroSelection() {
         for (int presses = 0; presses < 5 && !game.isShown("Start.StartPanel"); ++presses) game.key("Escape");
-        ASSERT_TRUE(game.waitFor([this] { return game.findControl("StartGame").has_value(); }));
+        ASSERT_TRUE(game.waitForControl("StartGame"));
         tapThrough({"StartGame"});
     }
     std::string openBag() const {

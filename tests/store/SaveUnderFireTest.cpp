@@ -3,7 +3,6 @@
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "DiskFaults.h"
+#include "Faults.h"
 #include "GameTest.h"
 #include "TemporaryFolder.h"
 #include "core/state/Data.h"
@@ -66,18 +65,6 @@ struct Report {
 Account accountOf(const Json& prefs) {
     const auto number = [&](std::string_view key) { return prefs[key].isNull() ? 0 : prefs[key].asInt(); };
     return {number("PayNum"), number("Coin"), number("AllPayRmbNum")};
-}
-
-[[noreturn]] void killAtOnce(int) {
-    kill(getpid(), SIGKILL);
-    std::_Exit(1);
-}
-
-/// Kills this process with SIGKILL after that long, wherever it then is.
-void armKill(long microseconds) {
-    std::signal(SIGALRM, killAtOnce);
-    const itimerval timer{.it_value = {.tv_sec = microseconds / 1'000'000, .tv_usec = microseconds % 1'000'000}};
-    setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
 /// Starts the game on the save, reports what it found, and buys coins, starting again now and then, until it has

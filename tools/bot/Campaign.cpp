@@ -161,8 +161,7 @@ Outcome Campaign::playChapter(int chapterI, ChapterRow& row) {
         row.seconds = Clock::time() - start;
         row.power = power;
         // The boss's chest opens on the victory screen.
-        if (!game_.waitFor([&] { return game_.findControl("WinPanel.WinPanel::goBackCapter").has_value(); }))
-            stop("on the victory screen");
+        if (!game_.waitForControl("WinPanel.WinPanel::goBackCapter")) stop("on the victory screen");
     }
     row.coins += Data::self->saveCoin - coinsBefore;
     if (outcome == Outcome::Playing) stop(concat("chapter ", chapterI, " never ended"));
@@ -212,7 +211,7 @@ void Campaign::closeOffers() {
 }
 
 bool Campaign::tapSoon(std::string_view control, double limit) {
-    if (!game_.waitFor([&] { return game_.findControl(control).has_value(); }, limit)) return false;
+    if (!game_.waitForControl(control, limit)) return false;
     game_.tap(control);
     return true;
 }

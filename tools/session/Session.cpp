@@ -78,6 +78,10 @@ bool Session::waitFor(const std::function<bool()>& condition, double limit) {
     return true;
 }
 
+bool Session::waitForControl(std::string_view name, double limit) {
+    return waitFor([&] { return findControl(name).has_value(); }, limit);
+}
+
 void Session::setApplicationPaused(bool isPaused) {
     engine().setApplicationPaused(isPaused);
 }

@@ -63,6 +63,8 @@ public:
     /// `name` is a control's path, the end of its path, its handler, its label or a part of its label, tried in that
     /// order; among equals the foremost wins. Nothing if no finger would reach one.
     std::optional<ControlInfo> findControl(std::string_view name) const;
+    /// Steps until a finger would reach that control; false if none does after `limit` seconds.
+    [[nodiscard]] bool waitForControl(std::string_view name, double limit = 20);
     void tap(std::string_view name);
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to);

@@ -112,7 +112,7 @@ TEST_F(HudControls, TheFourthSkillAndThePetAreOfferedUntilTheyAreOwned) {
     game.key("4");
     EXPECT_TRUE(game.isShown("Skill4BuyItem"));
     game.key("Escape");
-    ASSERT_TRUE(waitForControl("PetSkill"));
+    ASSERT_TRUE(game.waitForControl("PetSkill"));
     game.key("K");
     EXPECT_TRUE(game.isShown("RecommdItem"));
     game.key("Escape");

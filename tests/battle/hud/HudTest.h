@@ -45,9 +45,6 @@ protected:
     [[nodiscard]] bool waitForScreen(std::string_view className) {
         return game.waitFor([&] { return game.isShown(className); });
     }
-    [[nodiscard]] bool waitForControl(std::string_view name) {
-        return game.waitFor([&] { return game.findControl(name).has_value(); });
-    }
     int saved(std::string_view key) const { return game.prefs()[key].asInt(); }
 };
 

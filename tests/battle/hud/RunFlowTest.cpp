@@ -126,7 +126,7 @@ TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {
     game.key("L");
     game.tap("Pause");
     game.tap("Restart");
-    ASSERT_TRUE(waitForControl("Shield"));
+    ASSERT_TRUE(game.waitForControl("Shield"));
     game.key("L");
     EXPECT_EQ(game.state().pauses, 0) << "the bridge drops a second request";
 

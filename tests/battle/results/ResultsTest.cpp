@@ -112,7 +112,7 @@ protected:
         game.frames();
     }
     void goOn() {
-        ASSERT_TRUE(waitForControl("GoOn"));
+        ASSERT_TRUE(game.waitForControl("GoOn"));
         game.tap("GoOn");
         game.invoke("WinPanel.WinPanel", "goBackCapter");
         ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
@@ -130,7 +130,7 @@ TEST_F(VictoryScreen, RatesByTheHpLeftAndKeepsTheBest) {
     for (const auto& [hp, stars, best] : cases) {
         SCOPED_TRACE(hp);
         winWith(hp);
-        ASSERT_TRUE(waitForControl("GoOn"));
+        ASSERT_TRUE(game.waitForControl("GoOn"));
         EXPECT_EQ(std::ranges::count_if(screen().lightSatrs, [](const auto& star) { return star->isShown(); }), stars);
         EXPECT_EQ(saved("Missions3"), best);
     }
@@ -160,7 +160,7 @@ TEST_F(VictoryScreen, ABossChapterOpensAChest) {
     chapter.winGains = {{Thing::Coin, 5, 5}, {Thing::Feather, 7, 7}, {Thing::Coin, 100, 101}};
     const int coins = data().saveCoin, feathers = data().saveOrderWingDebs[0];
     winWith(1000);
-    ASSERT_TRUE(waitForControl("GoOn"));
+    ASSERT_TRUE(game.waitForControl("GoOn"));
     EXPECT_EQ(saved("Coin"), coins + 100);
     EXPECT_EQ(saved("OrderWingDeb0"), feathers + 7);
     const WinPanel::Box& box = *screen().box->get<WinPanel::Box>();

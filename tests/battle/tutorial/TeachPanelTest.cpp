@@ -136,7 +136,7 @@ TEST_F(Tutorial, ABattleTutorialEndsWithItsRunAndNoneStartsAfterIt) {
 TEST_F(Tutorial, AMenuTutorialShowsOnlyOverItsOwnScreenAndNeverReachesIntoARun) {
     game.options.prefs.set("IsSelectToggle", 1);
     startGame(0);
-    ASSERT_TRUE(waitForControl("Start.StartPanel::StartGame"));
+    ASSERT_TRUE(game.waitForControl("Start.StartPanel::StartGame"));
     game.tap("Start.StartPanel::StartGame");
     ASSERT_TRUE(waitForHandOn("Next"));
 

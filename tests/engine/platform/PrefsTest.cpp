@@ -4,9 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 
-#include "DiskFaults.h"
+#include "Faults.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
@@ -134,11 +133,13 @@ TEST_F(PrefsTest, AKillAtAnyMomentLeavesAWholeSaveWithAllThatWasCommitted) {
         engine.reset();
         int report[2];
         ASSERT_EQ(pipe(report), 0);
+        const long killedAfter = random.range(1, 40'000);  // microseconds
         const pid_t child = fork();
-        if (child == 0) buyUntilKilled(options(), report[1]);
+        if (child == 0) {
+            armKill(killedAfter);
+            buyUntilKilled(options(), report[1]);
+        }
         close(report[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 40'000)));
-        kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         int committed = 0;
         while (read(report[0], &committed, sizeof committed) > 0) continue;

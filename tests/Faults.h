@@ -1,8 +1,11 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace ember {
 
@@ -25,5 +28,15 @@ private:
     sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit before_{};
 };
+
+/// Kills this process with SIGKILL after that long, wherever it then is; more than 0.
+inline void armKill(long microseconds) {
+    std::signal(SIGALRM, [](int) {
+        kill(getpid(), SIGKILL);
+        std::_Exit(1);
+    });
+    const itimerval timer{.it_value = {.tv_sec = microseconds / 1'000'000, .tv_usec = microseconds % 1'000'000}};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
 
 }  // namespace ember
