@@ -47,6 +47,17 @@ TEST_F(AdLoaderTest, AnUnansweredLoadTimesOutButALateAnswerStillCounts) {
     EXPECT_THAT(loadsIn(120), IsEmpty()) << "an answered load does not time out";
 }
 
+TEST_F(AdLoaderTest, ALoadAnsweredTwiceReadiesItsUnitOnce) {
+    android->settings.adLoad = Answer::Never;
+    start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));
+    EXPECT_THAT(takeLoads(), ElementsAre("A"));
+    report("onLoadSuccess", "A");
+    report("onLoadSuccess", "A");
+    EXPECT_EQ(play(-1), AdStatus::PLAYING);
+    EXPECT_THAT(takeLoads(), ElementsAre("A")) << "the pool has run dry";
+    EXPECT_NE(show(-1), AdStatus::PLAYING);
+}
+
 TEST_F(AdLoaderTest, AFailedUnitIsHeldBackForHalfAMinute) {
     android->settings.adLoad = Answer::Never;
     start(pool(R"("ad_detail": ["p|a|k|A|1|9|1"])"));

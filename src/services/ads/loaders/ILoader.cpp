@@ -33,7 +33,8 @@ const AdUnits& ILoader::Items(AdType pool) {
 }
 
 void ILoader::addReady(AdType pool, const AdUnit& unit) {
-    if (!AdHelper::isPushItemHasPlayTimeToday(*unit)) return;
+    // A second answer for one load must not let the unit be shown twice.
+    if (isInReadyList(pool, unit) || !AdHelper::isPushItemHasPlayTimeToday(*unit)) return;
     Readys[pool].push_back(unit);
     sortByEcpm(Readys[pool]);
 }

@@ -22,7 +22,7 @@ public:
 
     const AdUnits& Items(AdType pool);
 
-    /// Only if it has plays left today.
+    /// Only if it has plays left today and is not ready already.
     void addReady(AdType pool, const AdUnit& unit);
     /// Whether ready units remain.
     bool RemoveReady(AdType pool, const AdUnit& unit);
