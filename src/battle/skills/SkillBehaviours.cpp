@@ -50,12 +50,13 @@ private:
     static constexpr double leftBehindAt = 10;
 };
 
-/// Tells looping bullets that hero 2's fourth skill is out.
+/// Tells looping bullets that hero 2's fourth skill is out, and that it has gone once its object is put away.
 class Player2Skill4ReleaseFlag : public Component {
 public:
     void onCreate() override { Data::self->isPlayer2Skill4Release = true; }
     void onEnable() override { Data::self->isPlayer2Skill4Release = false; }
     void onFrame() override { Data::self->isPlayer2Skill4Release = true; }
+    void onDisable() override { Data::self->isPlayer2Skill4Release = false; }
 };
 
 REGISTER_COMPONENT(AdsorbSkill)

@@ -46,6 +46,14 @@ TEST_F(Skills, EveryHeroSkillHurtsEndsAndCleansUpToEitherSide) {
     }
 }
 
+TEST_F(Skills, HeroTwosAwakeningIsOutOnlyWhileItsStormLasts) {
+    bringHero(2);
+    hero->SetControlSkill(Player::fourthSkillI);
+    ASSERT_TRUE(game.waitFor([&] { return data->isPlayer2Skill4Release; }, 2));
+    EXPECT_TRUE(game.waitFor([&] { return !data->isPlayer2Skill4Release; }, 10));
+    EXPECT_EQ(hero->curStateType, Move);
+}
+
 TEST_F(Skills, EveryPetFreezesTheGameAndThenStrikes) {
     for (int petI = 0; petI < Data::petCount; ++petI) {
         SCOPED_TRACE(petI);
