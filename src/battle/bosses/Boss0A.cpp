@@ -1,5 +1,6 @@
 #include "battle/bosses/Boss0A.h"
 
+#include "battle/hero/Player.h"
 #include "battle/skills/PlayerSkill.h"
 #include "core/tools/Tool.h"
 #include "engine/motion/Tween.h"
@@ -20,6 +21,13 @@ void Boss0A::SetInit() {
     BossPhase::SetInit();
     curSkillCD = firstSkillWait;
     Tool::SetCoroutine(*this, [this] { handOver(); }, deadTime);
+}
+
+void Boss0A::onFrame() {
+    if (!Player::self) return;
+    refreshBodyCenter();
+    if (!isDead) countDown();
+    SetCheckAnimState();
 }
 
 void Boss0A::handOver() {

@@ -13,6 +13,8 @@ public:
     float deadTime = 0;
     SCENE_FIELDS_AFTER(BossPhase, nextPartTF, intoPartTF, deadTime)
 
+    void onFrame() override;
+
 private:
     void SetInit() override;
     void depart() override;

@@ -1,6 +1,7 @@
 #include "battle/bosses/Boss0B.h"
 
 #include "battle/bosses/BossPart.h"
+#include "battle/hero/Player.h"
 #include "battle/skills/PlayerSkill.h"
 #include "core/state/Data.h"
 #include "engine/motion/Tween.h"
@@ -23,6 +24,15 @@ void Boss0B::SetInit() {
     SetUiBossHP();
     curSkillCD = nextSkillCd();
     curMoveSelectCD = firstMoveWait;
+}
+
+void Boss0B::onFrame() {
+    if (!Player::self) return;
+    refreshBodyCenter();
+    // Unlike the first phase it acts before it counts down, and counts in every state: it goes on choosing moves as it
+    // sinks.
+    SetCheckAnimState();
+    countDown();
 }
 
 void Boss0B::SetReceiveAttack(int attack, const Vec3& /*force*/, bool /*isCrit*/) {

@@ -1,6 +1,6 @@
 #include "battle/bosses/BossPhase.h"
 
-#include "battle/hero/Player.h"
+#include "battle/body/Combat.h"
 #include "core/time/TimeMgr.h"
 #include "engine/base/Random.h"
 
@@ -29,15 +29,10 @@ float BossPhase::nextSkillCd() const {
     return static_cast<float>(Random::between(skillMinCd, skillMaxCd));
 }
 
-void BossPhase::onFrame() {
-    if (!Player::self) return;
-    refreshBodyCenter();
-    if (!isDead) {
-        Combat::countDown(curMoveSelectCD);
-        if (curMoveSelectCD <= 0) selectMove();
-        countDownCooldowns();
-    }
-    SetCheckAnimState();
+void BossPhase::countDown() {
+    Combat::countDown(curMoveSelectCD);
+    if (curMoveSelectCD <= 0) selectMove();
+    countDownCooldowns();
 }
 
 bool BossPhase::canWalk(int direction) const {

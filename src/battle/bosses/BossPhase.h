@@ -15,11 +15,12 @@ public:
     int curMoveNum = 0;  // -1 toward the start mark, 1 toward the end mark
 
     void onCreate() override;
-    void onFrame() override;
 
 protected:
     void SetInit() override;
     float nextSkillCd() const override;
+    /// The wait for the next move pick, and the cooldowns. Each phase has its own order of this and the state step.
+    void countDown();
 
     float curMoveSelectCD = 0;
 

@@ -55,6 +55,24 @@ TEST_F(BossTest, TheDragonsHeadJoinsItsBodyWhoseClawsAllRetireAtItsDeath) {
     EXPECT_FALSE(body);
 }
 
+TEST_F(BossTest, TheDragonsBodyActsBeforeItCountsDownAndCountsOnAsItSinks) {
+    using enum Enemy::StateType;
+    enter("TwoPhaseBoss");
+    const auto body = game.find<Boss0B>();
+    ASSERT_TRUE(game.waitFor([&] { return body->isShown() && body->curAnimatorStateInfo.isName("Move"); }, 60));
+    body->curSkillCD = 0.001F;
+    game.frames();
+    EXPECT_EQ(body->curStateType, Move) << "the cooldown ran out after the state step";
+    game.frames();
+    EXPECT_EQ(body->curStateType, Skill);
+
+    kill(Ref<Biont>(data().curAttackModeEnemyBionts[0]));
+    ASSERT_EQ(body->curStateType, Dead);
+    body->curSkillCD = 1;
+    game.frames(3);
+    EXPECT_LT(body->curSkillCD, 1);
+}
+
 using LongBossTest = EnemyTest;
 
 TEST_F(LongBossTest, TheBotBeatsEveryKindOfBoss) {
