@@ -1,6 +1,7 @@
 #include "battle/hero/Pet.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "engine/ui/Text.h"
+#include "services/center/QuorvelSDKCallback.h"
 #include "store/StoreTest.h"
 #include "store/bags/PetsBuyBag.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
@@ -13,6 +14,7 @@
 namespace ember {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -70,6 +72,18 @@ TEST_F(OffersTest, GiftOrdersPopInTheirOrderUpToTheirLimits) {
         enterHeroSelection();
         EXPECT_EQ(game.state().page, page);
     }
+}
+
+TEST_F(OffersTest, TheTitleDrawsForAGiftEveryStepAndSaysItsWalkOnce) {
+    startWith();
+    QuorvelSDKCallback::self()->showGifts = {{.one = 3, .two = 1, .three = 2, .four = 1}};
+    game.takeLog();
+    int steps = 0;
+    ASSERT_TRUE(game.waitFor([&] { return ++steps, game.isShown("Player2PackPanel"); }));
+    EXPECT_GT(steps, 5) << "it lost some draws first";
+    const std::vector<std::string> log = game.takeLog();
+    EXPECT_THAT(log, Contains("LogUiPos: 1").Times(1));
+    EXPECT_THAT(log, Contains("UiPos:1").Times(1));
 }
 
 TEST_F(OffersTest, TheDoubleGiftBoxGivesAFreePageAndThenAPaidOne) {

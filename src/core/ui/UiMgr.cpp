@@ -67,8 +67,10 @@ void UiMgr::refreshMultiTouch() {
 void UiMgr::ShowGift(bool isStart) {
     const auto page = UiPos.top();
     if (!page) return;
-    Console::log(concat("LogUiPos: ", static_cast<int>(*page)));
-    if (const auto screen = giftScreen(*this, *page)) screen->get<GiftController>()->ShowGifts(isStart);
+    // A screen's gift chooser names the page with the rest of what it looks at.
+    const auto screen = giftScreen(*this, *page);
+    if (!screen) return Console::log(concat("LogUiPos: ", static_cast<int>(*page)));
+    screen->get<GiftController>()->ShowGifts(isStart);
 }
 
 void UiMgr::hideGiftPanel() {

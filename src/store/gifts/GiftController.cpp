@@ -26,28 +26,43 @@ bool ownsAnyPet() {
 REGISTER_COMPONENT(GiftController)
 
 void GiftController::ShowGifts(bool isStart) {
+    const Gift gift = drawGift(isStart);
+    sayWalk();
+    if (gift != Gift::NONE) ShowGift(gift);
+}
+
+GiftController::Gift GiftController::drawGift(bool isStart) {
     if (isStart) startIndex_ = 0;
     const int page = static_cast<int>(UiMgr::self->UiPos.top().value_or(LogUiPos{}));
+    note(concat("LogUiPos: ", page));
     const Table<QuorvelSDKCallback::Order>& orders = QuorvelSDKCallback::self()->showGifts;
     for (int i = startIndex_; i < orders.count(); ++i) {
         const auto [type, orderPage, chance, mostPops] = orders[i];
-        Console::log(concat("UiPos:", page));
-        Console::log(concat("two is:", orderPage));
+        note(concat("UiPos:", page));
+        note(concat("two is:", orderPage));
         if (orderPage != page) continue;
 
         const Gift gift = GetGiftType(type);
-        Console::log(concat("giftType is:", nameOf(gift)));
+        note(concat("giftType is:", nameOf(gift)));
         if (gift == Gift::NONE) continue;
 
         int& pops = popCounts_[type];
-        Console::log(concat("popCounts[(int)giftType] is:", pops));
-        Console::log(concat("QuorvelSDKCallback.self.showGifts[i].four is:", mostPops));
+        note(concat("popCounts[(int)giftType] is:", pops));
+        note(concat("QuorvelSDKCallback.self.showGifts[i].four is:", mostPops));
         if (GetIsBuiedGift(gift) || pops >= mostPops || !winsOfferDraw(chance)) continue;
 
         ++pops;
         startIndex_ = i + 1;
-        return ShowGift(gift);
+        return gift;
     }
+    return Gift::NONE;
+}
+
+void GiftController::sayWalk() {
+    if (walk_ != lastWalk_) {
+        for (const std::string& line : walk_) Console::log(line);
+    }
+    lastWalk_ = std::exchange(walk_, {});
 }
 
 GiftController::Gift GiftController::GetGiftType(int index) {
@@ -59,8 +74,8 @@ bool GiftController::GetIsBuiedGift(Gift giftType) {
     switch (giftType) {
         case Gift::OneVipGift: return data.isSaleBagBuyed;
         case Gift::PetPack:
-            for (const int level : data.savePetLevels) Console::log(concat("Data.self.savePetLevels is: ", level));
-            Console::log(concat("PetPack result:   ", ownsAnyPet() ? "True" : "False"));
+            for (const int level : data.savePetLevels) note(concat("Data.self.savePetLevels is: ", level));
+            note(concat("PetPack result:   ", ownsAnyPet() ? "True" : "False"));
             return ownsAnyPet();
         case Gift::Player1PackGift: return false;
         case Gift::Player2PackGift: return data.isHeroBagBuyed;
