@@ -64,6 +64,29 @@ TEST_F(ModesTest, AFlySectionWaitsForAMovingHeroAndPutsThemBackUnderTheSideCamer
     EXPECT_FALSE(Object::find("Decks"));
 }
 
+TEST_F(ModesTest, AFlySectionThatCutsADoorsZoomShortEndsItWhole) {
+    startLevel("test/DoorToFlight");
+    for (const bool isInSlowMotion : {true, false}) {
+        SCOPED_TRACE(isInSlowMotion ? "in the zoom's slow motion" : "after it");
+        CameraMove& camera = *CameraMove::self;
+        const double damping = camera.cameraDampSpeed, slowSeconds = camera.duration / camera.timescale;
+        placeHeroBefore("Door", 1);
+        ASSERT_TRUE(game.waitFor([&] { return camera.boolnear; }, 2));
+        game.seconds(isInSlowMotion ? slowSeconds / 2 : slowSeconds + camera.duration / 2);
+        ASSERT_TRUE(camera.boolnear);
+        ASSERT_EQ(game.state().timeScale, isInSlowMotion ? camera.timescale : 1);
+
+        placeHeroBefore("Flight", 0);
+        ASSERT_TRUE(game.waitFor([&] { return !camera.isShown(); }, 1));
+        EXPECT_FALSE(camera.boolnear);
+        EXPECT_EQ(camera.cameraDampSpeed, damping);
+        EXPECT_EQ(std::pair(camera.deepth, camera.wide), std::pair(camera.savedeepth, camera.savewide));
+        EXPECT_EQ(game.state().timeScale, 1);
+        game.chapter(0);
+        awaitControl();
+    }
+}
+
 TEST_F(ModesTest, NoWaveComesOnceTheRunIsLeft) {
     startLevel("Harbour3");
     const auto section = game.find<RunAttackModeBegin>();

@@ -24,6 +24,40 @@ void setTimeScaleUnlessPaused(double scale) {
     if (!TimeScaleTool::GetCurIsPause()) Clock::setTimeScale(scale);
 }
 
+/// What the near zoom changes, as a local of its sequence: it gives it all back however the sequence ends. A fly
+/// section hides the side camera, and ends the sequence with it, at any point of the zoom.
+class NearZoom {
+public:
+    explicit NearZoom(CameraMove& camera) : camera_(&camera) {
+        camera.boolnear = true;
+        camera.cameraDampSpeed *= zooming;
+        camera.deepth = camera.savedeepth * camera.nearScale;
+        camera.wide = camera.savewide * camera.wideScale;
+        setTimeScaleUnlessPaused(camera.timescale);
+    }
+    NearZoom(const NearZoom&) = delete;
+    NearZoom& operator=(const NearZoom&) = delete;
+    ~NearZoom() {
+        endSlowMotion();
+        if (!camera_) return;
+        camera_->boolnear = false;
+        camera_->cameraDampSpeed /= zooming;
+    }
+
+    /// Normal time and framing; the camera still catches up quickly until the zoom ends.
+    void endSlowMotion() {
+        if (!std::exchange(isSlow_, false)) return;
+        setTimeScaleUnlessPaused(1);
+        if (!camera_) return;
+        camera_->deepth = camera_->savedeepth;
+        camera_->wide = camera_->savewide;
+    }
+
+private:
+    Ref<CameraMove> camera_;
+    bool isSlow_ = true;
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(romArea)
@@ -109,20 +143,10 @@ void CameraMove::cameraNear() {
 }
 
 Sequence CameraMove::zoomNear() {
-    boolnear = true;
-    cameraDampSpeed *= zooming;
-    deepth = savedeepth * nearScale;
-    wide = savewide * wideScale;
-    setTimeScaleUnlessPaused(timescale);
+    NearZoom zoom(*this);
     co_await seconds(duration);
-
-    setTimeScaleUnlessPaused(1);
-    deepth = savedeepth;
-    wide = savewide;
+    zoom.endSlowMotion();
     co_await seconds(duration);
-
-    boolnear = false;
-    cameraDampSpeed /= zooming;
 }
 
 void CameraMove::skillCameraOpen(bool isOpen) {
