@@ -33,6 +33,7 @@ void GiftController::ShowGifts(bool isStart) {
 
 GiftController::Gift GiftController::drawGift(bool isStart) {
     if (isStart) startIndex_ = 0;
+    walk_.clear();  // what a walk that failed part way had noted
     const int page = static_cast<int>(UiMgr::self->UiPos.top().value_or(LogUiPos{}));
     note(concat("LogUiPos: ", page));
     const Table<QuorvelSDKCallback::Order>& orders = QuorvelSDKCallback::self()->showGifts;
