@@ -20,7 +20,7 @@ Json AndroidStandIn::call(std::string_view className, std::string_view method, c
     const auto& methods = classes_[std::string(className)].methods;
     const auto found = methods.find(method);
     if (found == methods.end()) fail(concat(className, " has no method ", method));
-    if (settings.failingCalls.contains(found->first)) fail(concat(className, ".", method, " has failed"));
+    if (settings.failingCalls.contains(found->first)) fail("it throws, as the stand-in's settings ask");
     return found->second(Arguments(arguments.begin(), arguments.end()));
 }
 
