@@ -11,6 +11,7 @@ local page(heading, body) = { Heading: heading, Body: lines(body) };
   unknownGood: { Good: '游戏道具', Price: '¥ 0' },
 
   exit: page('退出游戏', ['进度已经保存。确定要离开吗？']),
+  login: page('360账号登录', ['这只是模拟登录，不需要账号和密码。', '确定即以本机的玩家身份登录。']),
 
   licence: '烬翼 单机版 · 所有支付均为模拟，不收取任何费用',
   about: leaflets.about,

@@ -41,6 +41,18 @@ TEST_F(LoaderTest, ALevelThatCannotBeLoadedLeadsBackToHeroSelection) {
     for (const char* key : {"PassChapterI", "Coin", "Missions0"}) EXPECT_EQ(game.prefs()[key], before[key]);
 }
 
+TEST_F(LoaderTest, TheDirectStartPlaysTheFirstChapterWithoutTheMenus) {
+    game.options.set("Data.build.isDirectStart", true);
+    game.options.prefs.set("IsVip2", 1);
+    game.start();
+    ASSERT_TRUE(game.waitFor([this] { return Player::self && game.isShown("GamePanel"); }));
+    EXPECT_EQ(game.state().level, ChapterMgr::self->mainChapters[0].sceneName);
+    EXPECT_FALSE(game.isShown("Start.StartPanel") || game.isShown("LoadPanel"));
+    EXPECT_NEAR(heroZ(), Object::find("StartPoint")->position().z, 0.01);
+    EXPECT_EQ(Data::self->curChapterI, 0);
+    EXPECT_EQ(Data::self->curVipReviveNum, 1);
+}
+
 TEST_F(LoaderTest, ThePetChapterLendsAPetOnlyUntilItIsPassed) {
     game.options.prefs.set("PassChapterI", 1);
     game.start();

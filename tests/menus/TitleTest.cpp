@@ -86,6 +86,38 @@ TEST_F(Title, TheSideBarTellsTheGameCenterWhatThePlayerHas) {
     EXPECT_THAT(takeCalls(game.android()), Contains(testing::HasSubstr("8_1_7,3_3_0")));
 }
 
+TEST_F(Title, ACallToTheAndroidSideThatFailsCostsOnlyItsOwnAnswer) {
+    game.options.android.set("failingCalls", Json::array({"getUid"}));
+    startAtTitle(5);
+    game.frames(5);
+    EXPECT_THAT(takeCalls(game.android(), "initOperator"), SizeIs(1));
+    EXPECT_TRUE(game.sees("玩家ID："));
+    EXPECT_TRUE(game.sees("所有支付均为模拟"));
+}
+
+TEST_F(Title, EveryCallOfTheStartMayFailAndTheGameStillStarts) {
+    const Table<std::string> broken = {
+        "IsHaveInternet",      "initAPIT",     "onCreate",     "getPacksListT", "setMapid",       "haveMoreGame",
+        "getNeverReadMailNum", "getChannelId", "initOperator", "getUid",        "setPlayerScore", "getGameRecordPermit",
+        "getAdConfig"};
+    game.options.android.set("failingCalls", Json::array({broken.begin(), broken.end()}));
+    startAtTitle(5);
+    game.frames(5);
+    // Without an answer the device counts as offline.
+    EXPECT_TRUE(game.isShown("Start.OnlinePackPanel"));
+    game.key("Escape");
+    game.tap("GameCenter/Mail");
+    game.frames(5);
+    game.tap("知道了");
+    tapSoon("Title/Front/Start");
+    EXPECT_THAT(game.state().screens, Contains(heroSelection));
+
+    const std::vector<std::string> log = game.takeLog();
+    for (const std::string& method : broken) {
+        EXPECT_THAT(log, Contains(testing::HasSubstr("." + method + " failed"))) << method;
+    }
+}
+
 TEST_F(Title, TheBackKeyClosesEachPanelBeforeItAsksToExit) {
     startAtTitle(5);
     game.tap("SideBar/Settings");

@@ -141,5 +141,27 @@ TEST_F(GameCenterTest, OnlyTheBuildsOwnChannelIsSpokenTo) {
     EXPECT_TRUE(data().saveIsSecondLogin);
 }
 
+TEST_F(GameCenterTest, The360LoginIsAskedAndOnlyALoginHidesItsButton) {
+    game.options.set("Data.channelType", "_360");
+    game.options.prefs.set("IsSelectToggle", 1);
+    start();
+    const auto logIn = [&](Answer answer, const char* choice = nullptr) {
+        android().login = answer;
+        game.tap("GameCenter/Login");
+        game.frames(2);
+        if (choice) game.tap(choice);
+        game.frames(2);
+    };
+    logIn(Answer::Failure);
+    logIn(Answer::Ask, "取消");
+    EXPECT_FALSE(game.isShown("StandInSheet"));
+    EXPECT_TRUE(game.findControl("GameCenter/Login"));
+    EXPECT_FALSE(data().saveIsSecondLogin);
+
+    logIn(Answer::Ask, "确定");
+    EXPECT_FALSE(game.findControl("GameCenter/Login"));
+    EXPECT_EQ(game.prefs()["saveIsSecondLogin"], 1);
+}
+
 }  // namespace
 }  // namespace ember

@@ -55,7 +55,9 @@ TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {
     buy();
     EXPECT_FALSE(game.state().paying);
     EXPECT_EQ(failures, 1) << "the caller may hold a pause";
-    expectFailures(3);
+    EXPECT_THAT(game.takeLog(), Contains(HasSubstr("doCharge failed")));
+    // The two broken actions; the store that could not be reached is a console line, not a failed callback.
+    expectFailures(2);
 }
 
 TEST_F(PaymentTest, TheDaysSpendStartsAgainAtMidnight) {

@@ -28,6 +28,8 @@ constexpr int firstStageEnemyLevelI = 2;
 constexpr float stageEntrySpeedShare = 0.3F;
 constexpr double stageEntryStepSeconds = 0.5, stageSettleSeconds = 1;
 
+constexpr const char* loadFailedTip = "关卡加载失败，请检查网络后重试！";
+
 /// A player without a pet borrows the last one for the chapter that teaches pets.
 void choosePet(Data& data) {
     const bool isTrial =
@@ -53,14 +55,27 @@ void ChapterMgr::onCreate() {
 }
 
 void ChapterMgr::onStart() {
+    if (Data::self->build.isDirectStart) startLoad(directStart());
+}
+
+/// The first scene holds the menus and no level to play, so the first chapter's level is opened, and then played as
+/// the open level, with only the start of a run that the switch asks for.
+Sequence ChapterMgr::directStart() {
     Data& data = *Data::self;
-    if (!data.build.isDirectStart) return;
+    const Ref<LoadPanel> screen = UiMgr::self->loadPanel;
+    screen->show();
+    co_await screen->StartLoadScene(mainChapters[0].sceneName);
+    if (screen->hasFailed()) {
+        UiMgr::self->tipPanel->SetTip(loadFailedTip);
+        co_return;
+    }
     data.curAttackModeEnemyNum = 0;
     data.curVipReviveNum = data.freeReviveNum();
     selectChapter(0);
     SetInstantiateInitPrefab();
     if (UiMgr::self->startPanel) UiMgr::self->startPanel->hide();
     UiMgr::self->gamePanel->show();
+    isRunReady_ = true;
 }
 
 Running ChapterMgr::SetLoadMainChapter(int chapterI) {
@@ -138,7 +153,7 @@ Sequence ChapterMgr::loadLevel(std::string level, bool isBundleNeeded) {
     }
     co_await screen->StartLoadScene(level);
     if (screen->hasFailed()) {
-        RunExit::returnToMenus({}, [] { UiMgr::self->tipPanel->SetTip("关卡加载失败，请检查网络后重试！"); });
+        RunExit::returnToMenus({}, [] { UiMgr::self->tipPanel->SetTip(loadFailedTip); });
         co_return;
     }
     RunExit::clearLeftovers();

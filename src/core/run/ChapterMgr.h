@@ -69,6 +69,7 @@ public:
 
 private:
     Running startLoad(Sequence load);
+    Sequence directStart();
     void selectChapter(int chapterI);
     Running loadMainChapter(int chapterI, bool isBundleNeeded);
     Sequence loadLevel(std::string level, bool isBundleNeeded);

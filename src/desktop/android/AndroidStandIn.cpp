@@ -1,5 +1,6 @@
 #include "desktop/android/AndroidStandIn.h"
 
+#include "desktop/android/StandInSheet.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "services/SdkClasses.h"
@@ -20,7 +21,7 @@ Json AndroidStandIn::call(std::string_view className, std::string_view method, c
     const auto& methods = classes_[std::string(className)].methods;
     const auto found = methods.find(method);
     if (found == methods.end()) fail(concat(className, " has no method ", method));
-    if (settings.failingCalls.contains(found->first)) fail(concat(className, ".", method, " has failed"));
+    if (settings.failingCalls.contains(found->first)) fail("it throws, as the stand-in's settings ask");
     return found->second(Arguments(arguments.begin(), arguments.end()));
 }
 
@@ -44,10 +45,21 @@ void AndroidStandIn::defineLogs() {
 
 void AndroidStandIn::defineChannels() {
     classes_[SdkClasses::channel360].accept({"init"});
-    classes_[SdkClasses::channel360].define("isLandScapeLogin",
-                                            [] { Android::sendMessage("Channels", "LoginQHSuccess"); });
+    classes_[SdkClasses::channel360].define("isLandScapeLogin", [this] { logIn(); });
     classes_[SdkClasses::channelBaiDu].accept({"init", "gamePause"});
     classes_[SdkClasses::channelAnZhi].accept({"init"});
+}
+
+void AndroidStandIn::logIn() const {
+    const auto answer = [](bool isLoggedIn) {
+        if (isLoggedIn) Android::sendMessage("Channels", "LoginQHSuccess");
+    };
+    switch (settings.login) {
+        case StandInSettings::Outcome::Success: return answer(true);
+        case StandInSettings::Outcome::Failure:
+        case StandInSettings::Outcome::Never: return;
+        case StandInSettings::Outcome::Ask: StandInSheet::open("question", standInTexts()["login"], answer);
+    }
 }
 
 }  // namespace ember

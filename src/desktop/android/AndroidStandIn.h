@@ -86,6 +86,7 @@ private:
 
     void defineLogs();
     void defineChannels();
+    void logIn() const;
 
     std::map<std::string, JavaClass, std::less<>> classes_;
     std::vector<Call> calls_;

@@ -9,6 +9,7 @@ namespace {
 /// Each offer comes up once a run at most, and none before the title screen has been left.
 constexpr const char* playerSettings = R"({
     "payment": "ask",
+    "login": "ask",
     "videoSeconds": 3,
     "switches": {
         "ShowBannerPlayer1": "1", "ShowBannerPlayer2": "1", "ShowBannerPet": "1", "ShowBannerVIP0": "1",
@@ -60,8 +61,8 @@ StandInSettings StandInSettings::with(const Json& changes) const {
 }
 
 void StandInSettings::set(std::string_view key, const Json& value) {
-    if (key == "payment") {
-        payment = choice<Outcome>(value, {"success", "failure", "never", "ask"});
+    if (key == "payment" || key == "login") {
+        (key == "payment" ? payment : login) = choice<Outcome>(value, {"success", "failure", "never", "ask"});
     } else if (key == "video" || key == "adLoad") {
         (key == "video" ? video : adLoad) = choice<Outcome>(value, {"success", "failure", "never"});
     } else if (key == "videoSeconds") {

@@ -14,6 +14,8 @@ struct StandInSettings {
     enum class Outcome { Success, Failure, Never, Ask };
 
     Outcome payment = Outcome::Success;
+    /// The 360 store's login. It says nothing when the player gives up, so failure and never are the same.
+    Outcome login = Outcome::Success;
     Outcome video = Outcome::Success;
     Outcome adLoad = Outcome::Success;
     double videoSeconds = 0;

@@ -47,9 +47,37 @@ AndroidClass::AndroidClass(std::string_view name) {
     if (Android::side() && Android::side()->hasClass(name)) name_ = name;
 }
 
-Json AndroidClass::callWith(std::string_view method, const Json::Items& arguments) const {
-    if (name_.empty() || !Android::side()) fail(concat("no Android class to call ", method, " on"));
-    return Android::side()->call(name_, method, arguments);
+AndroidAnswer AndroidClass::callWith(std::string_view method, const Json::Items& arguments) const {
+    const std::string address = concat(name_, ".", method);
+    if (name_.empty() || !Android::side()) {
+        Console::error(concat("no Android class to call ", method, " on"));
+        return {};
+    }
+    try {
+        return {address, Android::side()->call(name_, method, arguments)};
+    } catch (const std::exception& problem) {
+        Console::error(concat("the Android call ", address, " failed: ", problem.what()));
+        return {};
+    }
+}
+
+bool AndroidAnswer::holds(bool (Json::*isKind)() const, std::string_view kind) const {
+    if (!value_ || value_->isNull()) return false;
+    if (((*value_).*isKind)()) return true;
+    Console::error(concat("the Android call ", address_, " answered ", value_->dump(), ", not ", kind));
+    return false;
+}
+
+std::string AndroidAnswer::asString() const {
+    return holds(&Json::isString, "a text") ? value_->asString() : std::string();
+}
+
+int AndroidAnswer::asInt(int otherwise) const {
+    return holds(&Json::isNumber, "a number") ? value_->asInt() : otherwise;
+}
+
+bool AndroidAnswer::asBool() const {
+    return holds(&Json::isBool, "true or false") && value_->asBool();
 }
 
 void Android::sendMessage(std::string objectName, std::string method, std::string text) {

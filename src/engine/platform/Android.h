@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Json.h"
 
@@ -29,8 +30,31 @@ public:
     virtual void onStep() {}
 };
 
-/// A handle to a class on the Android side. It is empty off Android and when the class does not exist; calling an empty
-/// one fails the current callback.
+/// What a static call answered. A call that could not be made, or that failed on the Android side, answers nothing and
+/// has written one console line. Read as a kind, nothing or a value of another kind is that kind's "nothing".
+class AndroidAnswer {
+public:
+    /// A call that failed.
+    AndroidAnswer() = default;
+    AndroidAnswer(std::string address, Json value) : address_(std::move(address)), value_(std::move(value)) {}
+
+    /// The call was made and did not fail; for a caller that must know, such as a purchase.
+    bool isAnswered() const { return value_.has_value(); }
+
+    std::string asString() const;
+    int asInt(int otherwise = 0) const;
+    bool asBool() const;
+
+private:
+    /// Whether the value is of the kind; writes a line when it is of another one.
+    bool holds(bool (Json::*isKind)() const, std::string_view kind) const;
+
+    std::string address_;
+    std::optional<Json> value_;
+};
+
+/// A handle to a class on the Android side. It is empty off Android and when the class does not exist; a call on an
+/// empty one fails as a call on the Android side does, with a console line and no answer.
 class AndroidClass {
 public:
     AndroidClass() = default;
@@ -38,9 +62,9 @@ public:
 
     explicit operator bool() const { return !name_.empty(); }
 
-    /// `sdk.call("getUid").asString()`
+    /// `sdk.call("getUid").asString()`. Never fails the callback that makes it.
     template <class... Arguments>
-    Json call(std::string_view method, const Arguments&... arguments) const {
+    AndroidAnswer call(std::string_view method, const Arguments&... arguments) const {
         return callWith(method, {Json(arguments)...});
     }
     /// For a call that may as well go nowhere: an empty handle does nothing.
@@ -48,7 +72,7 @@ public:
     void tell(std::string_view method, const Arguments&... arguments) const {
         if (*this) call(method, arguments...);
     }
-    Json callWith(std::string_view method, const Json::Items& arguments) const;
+    AndroidAnswer callWith(std::string_view method, const Json::Items& arguments) const;
 
 private:
     std::string name_;

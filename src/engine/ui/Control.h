@@ -22,7 +22,7 @@ class Control : public Widget {
 public:
     /// While it is off, the control still stops touches but does nothing.
     bool interactable = true;
-    /// Each acts as one more finger on the control, if a finger would reach it.
+    /// Each acts as one more finger on the control, if a finger would reach it; the press is then the control's alone.
     Table<std::string> keys;
     /// A key that is already held presses it as soon as it comes within reach.
     bool takesHeldKeys = false;

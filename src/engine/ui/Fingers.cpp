@@ -79,6 +79,8 @@ void Fingers::pressByKey(const std::string& key) {
         auto* control = dynamic_cast<Control*>(placed->widget);
         if (!ifUsable(control) || !control->keys.contains(key) || !(isFresh || control->takesHeldKeys)) continue;
         if (const std::optional<Vec2> point = map.pointOn(*control)) {
+            // The press is the control's, and no longer a key press for whatever else reads the keyboard.
+            Input::takeKeyPress(key);
             press({.key = key, .pointer = {.position = *point, .isKey = true}, .pressed = control});
             return;
         }

@@ -83,19 +83,21 @@ Exit judge(int position, AdType pool) {
     return noneReady;
 }
 
-void show(const AdRequest& request, const AdUnit& unit) {
+/// False if the SDK was not reached.
+bool show(const AdRequest& request, const AdUnit& unit) {
     const AdType pool = request.poolType;
     (*PosMap)[unitKey(unit->mAdPlat, unit->mAdUnitID)] = request.position;
     unit->bottom = request.bottom;
     unit->bgColor = request.bgColor;
     if (pool == AdType::Banner) BannerController::doCheckReplace(unit);
 
-    CurrentPlat().ShowAd(request.position, pool, *unit);
+    if (!CurrentPlat().ShowAd(request.position, pool, *unit)) return false;
     // Only now, so that a show that fails leaves no callback behind. Its result is always a later message.
     (*callMap)[getAdDetailKey(*unit)] = request.callback;
     if (PlatManager::isCN && pool != AdType::Banner) LoaderManager::removeReady(pool, unit);
     (*playStatusMap)[pool] = true;
     GHandler::WaitForMillSeconds(playLockMilliseconds, [pool] { (*playStatusMap)[pool] = false; });
+    return true;
 }
 
 void logRequest(const AdRequest& request, Exit exit, const std::string& shownPlat) try {
@@ -142,8 +144,11 @@ AdStatus showAd(const AdRequest& request) {
         exit = judge(request.position, request.poolType);
         if (exit == shown) {
             const AdUnit unit = LoaderManager::getReadyAd(request.poolType);
-            show(request, unit);
-            shownPlat = unit->mAdPlat;
+            if (show(request, unit)) {
+                shownPlat = unit->mAdPlat;
+            } else {
+                exit = broken;
+            }
         } else if (request.callback) {
             request.callback(false);
         }

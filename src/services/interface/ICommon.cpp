@@ -20,21 +20,21 @@ class Common_Editor : public ICommon {
 
 class Common_CN : public ICommon {
     bool AccountCancellation(const std::string& objectName, const std::string& methodName) override {
-        return ask("AccountLogout", {objectName, methodName}).has_value();
+        return ask("AccountLogout", {objectName, methodName}).isAnswered();
     }
 
     bool OpenWebPagePort(const std::string& url, const std::string& closeCBObjName,
                          const std::string& closeCBMethodName) override {
-        return ask("showPortH5Page", {url, closeCBObjName, closeCBMethodName}).has_value();
+        return ask("showPortH5Page", {url, closeCBObjName, closeCBMethodName}).isAnswered();
     }
 
-    std::string getGameLicense() override { return ask("getGameRecordPermit").value_or("").asString(); }
+    std::string getGameLicense() override { return ask("getGameRecordPermit").asString(); }
     void ShowPersionInfo(const std::string& nickname) override { ask("ShowPersionInfo", {nickname}); }
     void ShowSDKInfo() override { ask("ShowSDKInfo"); }
 
-    static std::optional<Json> ask(std::string_view method, const Json::Items& arguments = {}) {
+    static AndroidAnswer ask(std::string_view method, const Json::Items& arguments = {}) {
         const AndroidClass sdk = AndroidHelperInner::CommonAPI();
-        return sdk ? std::optional(sdk.callWith(method, arguments)) : std::nullopt;
+        return sdk ? sdk.callWith(method, arguments) : AndroidAnswer();
     }
 };
 

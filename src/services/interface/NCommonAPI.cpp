@@ -29,12 +29,9 @@ ICommon& mCommonImpl() {
     return *perGame<Chosen>().implementation;
 }
 
+/// Without the SDK there is no page to show, and nothing else to do.
 void jumpTo(std::string_view page) {
-    try {
-        AndroidClass(SdkClasses::gameCenter).call(page);
-    } catch (const std::exception&) {
-        // Without the SDK there is no page to show, and nothing else to do.
-    }
+    AndroidClass(SdkClasses::gameCenter).tell(page);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void Payment::charge(int payPoint, Action succeedAction, Action loseAction) {
     paySucceedAction = std::move(succeedAction);
     payLoseAction = std::move(loseAction);
     isPaying = isUndelivered_ = true;
-    const bool isAsked = guarded("Payment::SetBuy", [&] { PaymentSDK::getInstance().doCharge(payPoint); });
+    const bool isAsked = PaymentSDK::getInstance().doCharge(payPoint);
     if (!isAsked) handleResult(PaymentResultCode::CHARGE_FAILED);
 }
 

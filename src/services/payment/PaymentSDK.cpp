@@ -20,12 +20,13 @@ void PaymentSDK::initPaymentSDK() {
     callWithActivity("onCreate");
 }
 
-void PaymentSDK::doCharge(int payPoint) const {
-    mJavaClass.call("doCharge", payPoint);
+bool PaymentSDK::doCharge(int payPoint) const {
+    return mJavaClass.call("doCharge", payPoint).isAnswered();
 }
 
 int PaymentSDK::getResult(int payPoint) const {
-    return mJavaClass ? mJavaClass.call("getResult", payPoint).asInt() : PaymentResultCode::PAYMENT_NORESULT;
+    return mJavaClass ? mJavaClass.call("getResult", payPoint).asInt(PaymentResultCode::PAYMENT_NORESULT)
+                      : PaymentResultCode::PAYMENT_NORESULT;
 }
 
 bool PaymentSDK::isMusic() const {

@@ -16,8 +16,8 @@ public:
     static PaymentSDK& getInstance();
 
     void initPaymentSDK();
-    /// The answer comes later, to `Payment::handleResult`. Fails without the SDK.
-    void doCharge(int payPoint) const;
+    /// The answer comes later, to `Payment::handleResult`. False if the SDK was not reached, and nothing was asked.
+    bool doCharge(int payPoint) const;
     int getResult(int payPoint) const;
 
     bool isMusic() const;

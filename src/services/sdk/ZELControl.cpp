@@ -23,15 +23,15 @@ class User_Editor : public IUser {
 };
 
 class User_CN : public IUser {
-    /// The game's own bridge starts the game center too, with the game's id. The SDK expects both.
-    void doInit(SDKCallbackInf& /*inf*/) override try {
+    /// The game's own bridge starts the game center too, with the game's id. The SDK expects both. A package without
+    /// these SDKs still has its adverts.
+    void doInit(SDKCallbackInf& /*inf*/) override {
         constexpr int facadeAppId = 100100;
-        Console::log("cid=" + AndroidClass(SdkClasses::account).call("getChannelId").asString());
+        const AndroidClass account(SdkClasses::account);
+        if (account) Console::log("cid=" + account.call("getChannelId").asString());
         const AndroidClass gameCenter(SdkClasses::gameCenter);
-        gameCenter.call("initAPIT", Android::activity, facadeAppId, "");
-        gameCenter.call("doInit", 1, "");
-    } catch (const std::exception&) {
-        // A package without these SDKs still has its adverts.
+        gameCenter.tell("initAPIT", Android::activity, facadeAppId, "");
+        gameCenter.tell("doInit", 1, "");
     }
 
     int getNeverReadMailNum() override {

@@ -130,5 +130,26 @@ TEST_F(HudControls, TheFourthSkillAndThePetAreOfferedUntilTheyAreOwned) {
     EXPECT_GT(hero().curPlayer0GainBuffTime, 0);
 }
 
+class HudInTheEditor : public HudControls {
+protected:
+    HudInTheEditor() { game.options.platform = PlatformKind::Editor; }
+};
+
+// There the hero reads the keyboard itself too, but a press that a button took is the button's alone.
+TEST_F(HudInTheEditor, AKeyOfAButtonActsOnce) {
+    startGame();
+    enterChapter();
+    game.key("Space");
+    game.frames(2);
+    EXPECT_EQ(hero().curStateType, State::Jump);
+    EXPECT_EQ(hero().curJumpNum, 1) << "it jumped in the air too";
+
+    ASSERT_TRUE(waitForHero(State::Move));
+    beginFight();
+    game.key("4");
+    EXPECT_TRUE(game.isShown("Skill4BuyItem"));
+    EXPECT_NE(hero().curStateType, State::Skill);
+}
+
 }  // namespace
 }  // namespace ember

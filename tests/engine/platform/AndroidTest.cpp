@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -11,6 +12,8 @@ namespace {
 class EchoSide : public AndroidSide {
     bool hasClass(std::string_view className) const override { return className == "Echo"; }
     Json call(std::string_view, std::string_view method, const Json::Items& arguments) override {
+        if (method == "throw") fail("a Java exception");
+        if (method == "name") return "echo";
         Android::sendMessage("Ear", std::string(method), Json(arguments).dump());
         return true;
     }
@@ -49,10 +52,33 @@ TEST(AndroidBridge, AnswersComeLaterAndReachOnlyListedMessages) {
     EXPECT_FALSE(AndroidClass("Missing"));
 }
 
+TEST(AndroidBridge, ACallThatFailsCostsOnlyItsOwnAnswer) {
+    Engine engine(optionsFor(PlatformKind::Android));
+    Console::takeLines();
+    const AndroidClass echo("Echo");
+    for (const AndroidAnswer& nothing : {echo.call("throw"), AndroidClass("Missing").call("name")}) {
+        EXPECT_FALSE(nothing.isAnswered());
+        EXPECT_EQ(nothing.asString(), "");
+        EXPECT_EQ(nothing.asInt(), 0);
+        EXPECT_EQ(nothing.asInt(-1), -1);
+        EXPECT_FALSE(nothing.asBool());
+    }
+    EXPECT_THAT(Console::takeLines(), testing::ElementsAre(testing::HasSubstr("Echo.throw failed: a Java exception"),
+                                                           testing::HasSubstr("no Android class to call name")));
+
+    // An answer of another kind than the caller reads is nothing too, and says so.
+    const AndroidAnswer name = echo.call("name");
+    EXPECT_TRUE(name.isAnswered());
+    EXPECT_EQ(name.asString(), "echo");
+    EXPECT_EQ(name.asInt(7), 7);
+    EXPECT_THAT(Console::takeLines(), testing::ElementsAre(testing::HasSubstr(R"(answered "echo", not a number)")));
+    EXPECT_EQ(Console::failureCount(), 0);
+}
+
 TEST(AndroidBridge, OffAndroidEveryClassIsAbsent) {
     const Engine engine(optionsFor(PlatformKind::Editor));
     EXPECT_FALSE(AndroidClass("Echo"));
-    EXPECT_ANY_THROW(AndroidClass("Echo").call("hear"));
+    EXPECT_FALSE(AndroidClass("Echo").call("hear").isAnswered());
 }
 
 }  // namespace

@@ -31,14 +31,17 @@ class PlatVX : public IPlat {
         return mJava && mJava.call("hasAdType", platName, numberOf(type)).asBool();
     }
 
-    void ShowAd(int position, AdType type, const AdDetail& item) override {
-        mJava.tell("ShowAd", position, ToJson(type, item).dump());
+    bool ShowAd(int position, AdType type, const AdDetail& item) override {
+        return mJava.call("ShowAd", position, ToJson(type, item).dump()).isAnswered();
     }
 
     void GetAdConfig(ConfigCallback callback) override {
         if (!mJava) return;
         const auto receiver = ADStringCallback::newInstance("getADConfig", std::move(callback));
-        mJava.call("getAdConfig", receiver->object().name, ResultReceiver::METHOD);
+        // A request that never went out has no answer to wait for.
+        if (!mJava.call("getAdConfig", receiver->object().name, ResultReceiver::METHOD).isAnswered()) {
+            receiver->OnResult("");
+        }
     }
 
     std::string GetDefaultAdConfig() override { return mJava ? mJava.call("getDefaultAdConfig").asString() : ""; }

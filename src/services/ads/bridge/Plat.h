@@ -16,8 +16,8 @@ public:
 
     /// Whether the SDK has that network for that kind of unit.
     virtual bool HasAdType(const std::string& /*platName*/, AdType /*type*/) { return false; }
-    /// What comes of it arrives at `LoadEvents`, as it does for `LoadAd`.
-    virtual void ShowAd(int /*position*/, AdType /*type*/, const AdDetail& /*item*/) {}
+    /// What comes of it arrives at `LoadEvents`, as it does for `LoadAd`. False if the SDK was not reached.
+    virtual bool ShowAd(int /*position*/, AdType /*type*/, const AdDetail& /*item*/) { return false; }
     virtual void GetAdConfig(ConfigCallback /*callback*/) {}
     /// The configuration that was built into the package.
     virtual std::string GetDefaultAdConfig() { return {}; }
