@@ -52,9 +52,13 @@ TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {
         EXPECT_FALSE(game.state().paying) << result;
     }
     android().failingCalls = {"doCharge"};
+    const auto spent = std::pair(data().savePayNum, data().saveAllPayRmbNum);
     buy();
     EXPECT_FALSE(game.state().paying);
     EXPECT_EQ(failures, 1) << "the caller may hold a pause";
+    answer("1");
+    EXPECT_EQ(successes, 0) << "the store never heard of it";
+    EXPECT_EQ(std::pair(data().savePayNum, data().saveAllPayRmbNum), spent);
     expectFailures(3);
 }
 
