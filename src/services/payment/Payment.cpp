@@ -106,7 +106,7 @@ void Payment::countPurchase(int payPoint) const {
 }
 
 float Payment::GetRmb(int payPoint) const {
-    return ReadData::self->DicData.contains(payPoint) ? ReadData::self->row(payPoint).Price : 0;
+    return ReadData::self->DicData.contains(payPoint) ? ReadData::self->row(payPoint).charged() : 0;
 }
 
 void Payment::ExitGame() const {

@@ -35,7 +35,7 @@ public:
     void handleResult(const std::string& result);
     SCENE_MESSAGES(handleResult)
 
-    /// The price in yuan; 0 for an unknown pay point.
+    /// The price in yuan on this build's channel; 0 for an unknown pay point.
     float GetRmb(int payPoint) const;
 
     void ExitGame() const;
