@@ -9,7 +9,15 @@ local managers = [
     {
       class: 'ReadData',
       thingItem: [
-        { sdkId: good.sdkId, ItemId: good.itemId, Price: good.price, level: good.level, name: good.name }
+        {
+          sdkId: good.sdkId,
+          ItemId: good.itemId,
+          Price: good.price,
+          PriceOnXiaoMi: good.xiaoMi,
+          PriceOnUUC: good.uuc,
+          level: good.level,
+          name: good.name,
+        }
         for good in prices.all
       ],
     },

@@ -18,7 +18,7 @@ local diamonds(sdkId, gain, price, uuc=price) =
 
 {
   shields: good(10, '10个护盾', 5, itemId=3) { gain: 10 },
-  revive: good(33, '复活', 1, itemId=23),
+  revive: good(33, '复活', 1, itemId=23, uuc=2),
   lowPriceGift: good(32, '新手礼包', 0.1, itemId=24),
   maxLevel: good(30, '超级觉醒', 18, itemId=25, xiaoMi=14, level=50),
   awakeningSkill: good(36, '觉醒技能', 12, itemId=26),

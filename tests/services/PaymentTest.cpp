@@ -1,6 +1,8 @@
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/SystemTime.h"
 #include "services/ServicesTest.h"
+#include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
 
@@ -52,10 +54,14 @@ TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {
         EXPECT_FALSE(game.state().paying) << result;
     }
     android().failingCalls = {"doCharge"};
+    const auto spent = std::pair(data().savePayNum, data().saveAllPayRmbNum);
     buy();
     EXPECT_FALSE(game.state().paying);
     EXPECT_EQ(failures, 1) << "the caller may hold a pause";
     EXPECT_THAT(game.takeLog(), Contains(HasSubstr("doCharge failed")));
+    answer("1");
+    EXPECT_EQ(successes, 0) << "the store never heard of it";
+    EXPECT_EQ(std::pair(data().savePayNum, data().saveAllPayRmbNum), spent);
     // The two broken actions; the store that could not be reached is a console line, not a failed callback.
     expectFailures(2);
 }
@@ -74,6 +80,29 @@ TEST_F(PaymentTest, TheDaysSpendStartsAgainAtMidnight) {
     answer("1");
     EXPECT_EQ(data().saveDayPayRmbNum, 5);
     EXPECT_EQ(data().saveAllPayRmbNum, 33);
+}
+
+TEST_F(PaymentTest, TheSpendAndTheChargeRecordTakeWhatTheChannelCharges) {
+    start();
+    struct Case {
+        ChannelType channel;
+        int payPoint, yuan;
+    };
+    for (const auto& [channel, payPoint, yuan] : {Case{ChannelType::XiaoMi, PayPoint::vip2, 12},
+                                                  {ChannelType::UUC, PayPoint::vip2, 18},
+                                                  {ChannelType::XiaoMi, PayPoint::maxLevel, 14},
+                                                  {ChannelType::UUC, PayPoint::hero2Bundle, 20},
+                                                  {ChannelType::UUC, PayPoint::revive, 2},
+                                                  {ChannelType::General, PayPoint::vip2, 19}}) {
+        data().channelType = channel;
+        const int spent = data().saveAllPayRmbNum;
+        buy(payPoint);
+        answer("1");
+        EXPECT_EQ(data().saveAllPayRmbNum - spent, yuan) << payPoint;
+        calls();
+        Logment::self->setCharge(ChargeLog(payPoint));
+        EXPECT_THAT(calls("setChargeMoney"), ElementsAre(concat("setChargeMoney(", yuan, ".0)"))) << payPoint;
+    }
 }
 
 TEST_F(PaymentTest, OffAndroidAPurchaseSucceedsAtOnce) {

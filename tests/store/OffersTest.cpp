@@ -1,6 +1,9 @@
 #include "battle/hero/Pet.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "engine/ui/Text.h"
+#include "menus/chapters/Capter.h"
+#include "menus/chapters/CapterPanel.h"
+#include "menus/title/StartPanel.h"
 #include "services/center/QuorvelSDKCallback.h"
 #include "store/StoreTest.h"
 #include "store/bags/PetsBuyBag.h"
@@ -132,11 +135,11 @@ TEST_F(OffersTest, AFullHeartRevivesWithoutAChargeRecordAndTheBoxIsUsedUp) {
     EXPECT_EQ(*DeadGiftBoxDataManager::showTimes, 0) << "a malformed text changes nothing";
 }
 
-TEST_F(OffersTest, TheReviveBoxWaitsForItsPaymentAndHonoursALateSuccess) {
+TEST_F(OffersTest, TheReviveBoxGivesWayWhileItsPaymentWaitsAndHonoursALateSuccess) {
     openReviveBox("0_2.5_1");
-    tapThrough({"Sheet/Tap", "Sheet/Tap", "Sheet/Tap", "Sheet/Buy", "ReviveGift/Sheet/Close"});
+    tapThrough({"Sheet/Tap", "Sheet/Tap", "Sheet/Tap", "Sheet/Buy"});
     game.seconds(12);
-    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(game.isShown("DeadPanel")) << "the countdown ran on";
 
     answerPayment(false);
     EXPECT_TRUE(game.isShown("DeadPanel"));
@@ -167,6 +170,38 @@ TEST_F(OffersTest, AVipBoughtFromTheDeathScreenStandsTheHeroUp) {
     EXPECT_TRUE(isHeroAlive());
     EXPECT_NE(game.state().hero->state, "Dead");
     EXPECT_EQ(game.state().pauses, 0);
+}
+
+TEST_F(OffersTest, OnlyAVipBoughtInThatOpeningStandsTheHeroUp) {
+    game.options.prefs.set("PassChapterI", 28);
+    startWith();
+    ui().startPanel->hide();
+    ui().capterPanel->capter->goSelectChapter();
+    game.seconds(1);
+    tapThrough({"ChapterMap/Offers/Vip", "Super/Buy"});
+    answerPayment(true);
+    waitOutRewards();
+    tapThrough({"Vip/Header/Back"});
+
+    enterRun();
+    data().curVipReviveNum = 0;
+    die();
+    tapThrough({"DeadPanel::BecomeStrong", "WeaponUpgrade/Corner/Entries/Vip", "Vip/Header/Back"});
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    EXPECT_FALSE(isHeroAlive());
+}
+
+TEST_F(OffersTest, TheHero2PackLeavesAFallenHeroToTheDeathScreen) {
+    startWith();
+    enterRun(true);
+    tapThrough({"Hud/HeroPack", "Buttons/Buy", "Player2PackPanel/Sheet/Close"});
+    die();
+    answerPayment(true);
+    waitOutRewards();
+    EXPECT_EQ(data().savePlayers[2].level, 1);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    EXPECT_FALSE(isHeroAlive());
+    EXPECT_EQ(Player::self->id, data().curPlayerI);
 }
 
 TEST_F(OffersTest, TheHero2PackTakesOverAnEndlessRun) {

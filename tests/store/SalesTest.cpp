@@ -160,6 +160,43 @@ protected:
     auto pausesAndStacks() const {
         return std::tuple(game.state().pauses, ui().PanelAction.count(), ui().UiPos.count());
     }
+
+    /// Up to the payment, from a save taken at `place`. Returns that save.
+    Json askForPayment() {
+        game.options.android.set("specialUser", isSpecialUser);
+        startWith(sale.switches);
+        if (sale.place != Place::Title) enterRun(sale.place == Place::Endless);
+        if (sale.place == Place::Death) die();
+        const Json before = saveNow();
+        tapThrough(sale.taps);
+        pressOnToPayment();
+        return before;
+    }
+    /// By the ways back of the screens in front, until the buy button is out of reach. False where there is none.
+    bool leaveTheSeller() {
+        const auto isWayBack = [](const ControlInfo& control) {
+            return control.path.ends_with("/Back") || control.path.ends_with("/Close");
+        };
+        for (int taps = 0; taps < 4 && game.findControl(sale.taps.back()); ++taps) {
+            const std::vector<ControlInfo> backToFront = game.controls();
+            const auto wayBack = std::ranges::find_if(backToFront.rbegin(), backToFront.rend(), isWayBack);
+            if (wayBack == backToFront.rend()) return false;
+            game.tap(wayBack->path);
+            game.seconds(0.5);
+        }
+        return !game.findControl(sale.taps.back());
+    }
+    /// The goods once, with their payment counted once.
+    void expectDeliveredOnce(const Json& before) {
+        EXPECT_EQ(gainsSince(before), sale.gains);
+        EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(sale.payPoint));
+        const int counted = sale.payPoint == 32 ? 0 : 1;
+        EXPECT_EQ(data().savePayNum - before["PayNum"].asInt(), counted);
+        answerPayment(true);
+        EXPECT_EQ(gainsSince(before), sale.gains) << "a second answer";
+        EXPECT_THAT(takeCalls("setChargeId"), testing::IsEmpty());
+        EXPECT_FALSE(game.state().paying);
+    }
 };
 
 TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
@@ -197,11 +234,103 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
     EXPECT_EQ(pausesAndStacks(), atRest);
 }
 
+// A revive cannot be taken along out of its run, so the death screen waits for the answer instead.
+TEST_P(SalesTest, ASuccessAfterTheSellerIsLeftStillGivesTheGoods) {
+    if (sale.place == Place::Death) GTEST_SKIP() << "the revive's own test";
+    const Json before = askForPayment();
+    takeCalls("setChargeId");
+    if (!leaveTheSeller()) GTEST_SKIP() << "no screen of its own";
+    EXPECT_TRUE(game.state().paying);
+    answerPayment(true);
+    expectDeliveredOnce(before);
+}
+
+TEST_P(SalesTest, ALateSuccessAfterAFailureGivesTheGoodsOnce) {
+    if (sale.place == Place::Death) GTEST_SKIP() << "the revive's own test";
+    const Json before = askForPayment();
+    answerPayment(false);
+    leaveTheSeller();
+    EXPECT_THAT(gainsSince(before), testing::IsEmpty());
+    answerPayment(true);
+    expectDeliveredOnce(before);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPayPoint, SalesTest, testing::Combine(testing::ValuesIn(allSales()), testing::Bool()),
                          [](const auto& info) {
                              return std::get<Sale>(info.param).name +
                                     std::string(std::get<bool>(info.param) ? "AsSpecialUser" : "");
                          });
+
+/// One way to pay for a revive, and the way to leave its seller.
+struct Revive {
+    const char* name;
+    int payPoint;
+    Json::Members switches;
+    std::vector<const char*> taps;
+    const char* leave;
+};
+
+void PrintTo(const Revive& revive, std::ostream* out) {
+    *out << revive.name;
+}
+
+class RevivesTest : public StoreTest, public testing::WithParamInterface<Revive> {
+protected:
+    const Revive& revive = GetParam();
+
+    void askForRevive() {
+        startWith(revive.switches);
+        enterRun();
+        die();
+        tapThrough(revive.taps);
+        ASSERT_TRUE(game.state().paying);
+    }
+    bool isHeroUp() const { return game.state().hero && game.state().hero->state != "Dead"; }
+};
+
+TEST_P(RevivesTest, TheRunWaitsForAPendingRevive) {
+    askForRevive();
+    tapThrough({revive.leave, "DeadPanel::close"});
+    game.key("Escape");
+    game.seconds(10);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(game.state().paying);
+
+    takeCalls("setChargeId");
+    answerPayment(true);
+    EXPECT_TRUE(isHeroUp());
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(revive.payPoint));
+}
+
+TEST_P(RevivesTest, ASuccessAfterTheRunIsOverCountsNothing) {
+    askForRevive();
+    answerPayment(false);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    tapThrough({"DeadPanel::close"});
+    ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
+    const Json before = game.prefs();
+    const auto counts = std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy);
+    takeCalls("setChargeId");
+
+    answerPayment(true);
+    game.frames(10);
+    EXPECT_EQ(std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy), counts);
+    EXPECT_EQ(game.prefs(), before) << "nothing saved";
+    EXPECT_THAT(takeCalls("setChargeId"), testing::IsEmpty());
+    EXPECT_FALSE(game.state().paying);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRevive, RevivesTest,
+                         testing::Values(Revive{"DeathScreen", 33, {}, {"DeadPanel::Relive"}, "DeadPanel::close"},
+                                         Revive{"GiftBox",
+                                                32,
+                                                {{"DeadGiftBox", "50_3_5"}},
+                                                {"ReviveGift/Sheet/Tap", "ReviveGift/Sheet/Tap", "ReviveGift/Sheet/Tap",
+                                                 "ReviveGift/Sheet/Buy"},
+                                                "ReviveGift/Sheet/Close"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ember

@@ -59,6 +59,11 @@ void Player::SetRevive() {
     UiMgr::self->gamePanel->reSetSkillCd();
 }
 
+std::function<bool()> Player::liesDead() {
+    return
+        [hero = Ref<Player>(this)] { return hero && hero->curStateType == StateType::Dead && !Data::self->isGameOver; };
+}
+
 void Player::SetWinState() {
     if (Data::self->curChapterMode == ChapterMode::AttackEndless || !win_.isDone()) return;
     if (const auto victory = UiMgr::self->GameWinPanelTF; victory && victory->isActive()) return;

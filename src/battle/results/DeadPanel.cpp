@@ -64,12 +64,13 @@ void DeadPanel::onClose() {
 void DeadPanel::Relive() {
     logStep(revivePage);
     UiSound::click();
-    Payment::self->SetBuy(PayPoint::revive, [this] {
+    const Action onPaid = [this] {
         logStep(revivePage);
-        // The player may have given the run up before the answer came.
-        if (isShown() && !RunExit::isLeaving()) revive();
+        revive();
         Logment::self->setCharge(ChargeLog(PayPoint::revive));
-    });
+    };
+    // The run is not left while the answer is awaited, but after a failure it may be, before a late success.
+    Payment::self->SetBuy(PayPoint::revive, onPaid, Payment::While{Player::self->liesDead()});
 }
 
 void DeadPanel::revive() {
@@ -93,7 +94,8 @@ void DeadPanel::BecomeStrong() {
 }
 
 void DeadPanel::close() {
-    if (RunExit::isLeaving()) return;
+    // As the back key does, this waits for a pending payment, which may be the revive or a VIP.
+    if (RunExit::isLeaving() || Payment::self->isPaying) return;
     UiMgr::self->isFromDead = false;
     UiMgr::self->gamePanel->hide();
     Data::self->SetDeathLog();

@@ -80,7 +80,7 @@ ChargeLog::ChargeLog(int payPoint)
       capterMaxLevel(highestChapterNumber()),
       uiPos(creditedPage(payPoint)) {
     const ThingItem& good = ReadData::self->row(payPoint);
-    chargeCnt = good.Price;
+    chargeCnt = good.charged();
     consumeItem = itemText(purchasedItemType, good.ItemId, good.level);
 }
 

@@ -33,29 +33,36 @@ void Payment::onStart() {
     PaymentSDK::getInstance().isMusic();
 }
 
-void Payment::SetBuy(int payPoint, Action succeedAction) {
+void Payment::SetBuy(int payPoint, Action succeedAction, While isWanted) {
     Data::self->isGiftAlreadyBuy = true;
     if (isPaying) return;
-    if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), {});
+    if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), {}, std::move(isWanted));
 
     payPointI = payPoint;
     succeedAction();
     countPurchase(payPoint);
 }
 
-void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction) {
+void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
     if (isPaying) return;
-    if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), std::move(loseAction));
+    if (Platform::isAndroid()) {
+        return charge(payPoint, std::move(succeedAction), std::move(loseAction), std::move(isWanted));
+    }
     succeedAction();
 }
 
-void Payment::charge(int payPoint, Action succeedAction, Action loseAction) {
+void Payment::charge(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
     payPointI = payPoint;
     paySucceedAction = std::move(succeedAction);
     payLoseAction = std::move(loseAction);
+    isWanted_ = std::move(isWanted);
     isPaying = isUndelivered_ = true;
     const bool isAsked = PaymentSDK::getInstance().doCharge(payPoint);
-    if (!isAsked) handleResult(PaymentResultCode::CHARGE_FAILED);
+    if (isAsked) return;
+    handleResult(PaymentResultCode::CHARGE_FAILED);
+    // The store never heard of it, so no later answer is this request's.
+    isUndelivered_ = false;
+    paySucceedAction = {};
 }
 
 void Payment::handleResult(const std::string& result) {
@@ -73,8 +80,10 @@ void Payment::handleResult(const std::string& result) {
 
 void Payment::deliver() {
     isUndelivered_ = false;
+    const Action succeedAction = std::exchange(paySucceedAction, {});
+    if (isWanted_.holds && !isWanted_.holds()) return;
     recordSpend();
-    std::exchange(paySucceedAction, {})();
+    succeedAction();
     countPurchase(payPointI);
 }
 
@@ -97,7 +106,7 @@ void Payment::countPurchase(int payPoint) const {
 }
 
 float Payment::GetRmb(int payPoint) const {
-    return ReadData::self->DicData.contains(payPoint) ? ReadData::self->row(payPoint).Price : 0;
+    return ReadData::self->DicData.contains(payPoint) ? ReadData::self->row(payPoint).charged() : 0;
 }
 
 void Payment::ExitGame() const {

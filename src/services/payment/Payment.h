@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -19,15 +20,22 @@ public:
     void onCreate() override;
     void onStart() override;
 
+    /// How long the goods of a request can be given, such as a revive, which its run takes along when it ends. A
+    /// success that comes once `holds` is false is nobody's: nothing runs, and neither the purchase nor its price
+    /// count.
+    struct While {
+        std::function<bool()> holds;
+    };
+
     /// Also notes that the player has asked for a purchase, whatever comes of it.
-    void SetBuy(int payPoint, Action succeedAction);
+    void SetBuy(int payPoint, Action succeedAction, While isWanted = {});
     /// Each action runs at most once. A success that comes late, after a failure, still runs `succeedAction`.
-    void SetBuy(int payPoint, Action succeedAction, Action loseAction);
+    void SetBuy(int payPoint, Action succeedAction, Action loseAction, While isWanted = {});
 
     void handleResult(const std::string& result);
     SCENE_MESSAGES(handleResult)
 
-    /// The price in yuan; 0 for an unknown pay point.
+    /// The price in yuan on this build's channel; 0 for an unknown pay point.
     float GetRmb(int payPoint) const;
 
     void ExitGame() const;
@@ -37,12 +45,13 @@ public:
     void SetMoreGame() const;
 
 private:
-    void charge(int payPoint, Action succeedAction, Action loseAction);
+    void charge(int payPoint, Action succeedAction, Action loseAction, While isWanted);
     void deliver();
     void recordSpend() const;
     void countPurchase(int payPoint) const;
 
     Action paySucceedAction, payLoseAction;
+    While isWanted_;
     /// The last request has not succeeded yet.
     bool isUndelivered_ = false;
 };

@@ -1,5 +1,6 @@
 #include "services/payment/ReadData.h"
 
+#include "core/state/Data.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
@@ -7,6 +8,14 @@
 namespace ember {
 
 REGISTER_COMPONENT(ReadData)
+
+float ThingItem::charged() const {
+    switch (Data::self->channelType) {
+        case ChannelType::XiaoMi: return PriceOnXiaoMi;
+        case ChannelType::UUC: return PriceOnUUC;
+        default: return Price;
+    }
+}
 
 void ReadData::onCreate() {
     self = this;

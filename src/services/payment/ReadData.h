@@ -12,9 +12,14 @@ struct ThingItem {
     int sdkId = 0;    // the pay point
     int ItemId = 0;   // for charge records
     float Price = 0;  // yuan
-    int level = 0;    // for charge records
+    // What the stores of these two channels charge, and their screens show.
+    float PriceOnXiaoMi = 0, PriceOnUUC = 0;
+    int level = 0;  // for charge records
     std::string name;
-    SCENE_FIELDS(sdkId, ItemId, Price, level, name)
+    SCENE_FIELDS(sdkId, ItemId, Price, PriceOnXiaoMi, PriceOnUUC, level, name)
+
+    /// The price on this build's channel.
+    float charged() const;
 };
 
 /// Holds the pay-point table.

@@ -25,7 +25,6 @@ REGISTER_COMPONENT(DeadGiftBoxUI)
 
 void DeadGiftBoxUI::onEnable() {
     count_ = 0;
-    hasAskedToPay_ = false;
     remainingTime_ = totalTime;
     redHreat->fillAmount = 0;
     showTime();
@@ -34,7 +33,6 @@ void DeadGiftBoxUI::onEnable() {
 }
 
 void DeadGiftBoxUI::onFrame() {
-    if (isAwaitingPayment()) return;
     remainingTime_ = std::max(remainingTime_ - TimeMgr::deltaTime(), 0.0);
     showTime();
     if (remainingTime_ <= 0) ReviveFail();
@@ -45,10 +43,6 @@ void DeadGiftBoxUI::showTime() const {
     progressLine->fillAmount = static_cast<float>(remainingTime_ / totalTime);
     timesNumImage[0]->sprite = timesNumSprite[seconds / 10];
     timesNumImage[1]->sprite = timesNumSprite[seconds % 10];
-}
-
-bool DeadGiftBoxUI::isAwaitingPayment() const {
-    return hasAskedToPay_ && Payment::self->isPaying;
 }
 
 void DeadGiftBoxUI::BtnClick() {
@@ -62,24 +56,24 @@ void DeadGiftBoxUI::BtnClick() {
 void DeadGiftBoxUI::BtnBuyGift() {
     UiSound::confirm();
     if (Payment::self->isPaying) return;
-    hasAskedToPay_ = true;
     const Action onPaid = [this] {
         Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
         ReviveSuccess();
     };
-    Payment::self->SetBuy(PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); });
+    // Neither the countdown nor the exit waits for the answer: a success still revives from the death screen.
+    Payment::self->SetBuy(
+        PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
 }
 
 void DeadGiftBoxUI::BtnExit() {
-    if (!isAwaitingPayment()) ReviveFail();
+    ReviveFail();
 }
 
 void DeadGiftBoxUI::ReviveSuccess() {
     hide();
-    // A success may come after its own failure, when the death screen is up or the run is over.
+    // A success may come after the box has given way to the death screen.
     UiMgr::self->DeadPanelTF->hide();
-    const Ref<Player> hero = Player::self;
-    if (hero && hero->curStateType == Player::StateType::Dead && !Data::self->isGameOver) hero->SetRevive();
+    Player::self->SetRevive();
     Data::self->isGiftAlreadyBuy = true;
     MenuRefresh::turnToHeroUnlessTeaching(0);
     Purchase::settle();

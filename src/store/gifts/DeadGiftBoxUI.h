@@ -28,15 +28,12 @@ public:
     SCENE_HANDLERS(BtnClick, BtnBuyGift, BtnExit)
 
 private:
-    /// The countdown and the exit wait for the answer.
-    bool isAwaitingPayment() const;
     void showTime() const;
     void ReviveSuccess();
     void ReviveFail();
 
     double remainingTime_ = 0;
     int count_ = 0;
-    bool hasAskedToPay_ = false;
 };
 
 }  // namespace ember

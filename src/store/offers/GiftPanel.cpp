@@ -55,6 +55,7 @@ void GiftPanel::onStart() {
 
 void GiftPanel::onOpen() {
     Purchase::refreshSpecialUser();
+    isReviving_ = false;
     showBtn();
     intervalShowTime_ = TimeMgr::unscaledTime();
     holdPage(LogUiPos::VipHonour);
@@ -103,6 +104,8 @@ void GiftPanel::buy(Offer offer) {
     Purchase::pay(vipItem[offer].SdkId, [this, offer, name] {
         UiMgr& ui = *UiMgr::self;
         const bool isFromDead = std::exchange(ui.isFromDead, false);
+        // Only a VIP bought in this opening, over the death screen, stands the hero up when the panel closes.
+        if (isFromDead && isShown()) isReviving_ = true;
         logPageStep(isFromDead ? "死亡复活界面" : ui.isFromWingSelect ? "翅膀界面" : "选人界面", "购买", name + "礼包");
         consumeCallBack(offer);
     });
@@ -148,11 +151,12 @@ void GiftPanel::turnToBoughtHero() {
 }
 
 void GiftPanel::resumeRun() {
+    RechargeV2_ = RechargeV3_ = false;
+    if (!isReviving_) return;
     UiMgr::self->WeaponUpPanelTF->hide();
     UiMgr::self->DeadPanelTF->hide();
     UiSound::battleMusic();
     Player::self->SetInit();
-    RechargeV2_ = RechargeV3_ = false;
 }
 
 }  // namespace ember

@@ -72,6 +72,8 @@ private:
     double intervalShowTime_ = 0;
     // Bought, and not yet acted on by a close over hero selection or a run.
     bool RechargeV2_ = false, RechargeV3_ = false;
+    // A VIP bought in this opening, from the death screen.
+    bool isReviving_ = false;
     ModelTurner turner_;
 };
 

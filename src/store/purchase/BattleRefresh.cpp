@@ -30,6 +30,8 @@ void bringPet(int petI) {
 void swapEndlessHero(int playerI) {
     Data& data = *Data::self;
     if (data.curChapterMode != ChapterMode::AttackEndless || !isInRun()) return;
+    // A fallen hero keeps its place: the death screen stands over it, and a revive or the way out is for it.
+    if (Player::self->curStateType == Player::StateType::Dead) return;
 
     const Vec3 position = Player::self->position();
     Player::self->object().destroy();

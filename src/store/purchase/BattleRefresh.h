@@ -5,7 +5,7 @@ namespace ember::BattleRefresh {
 
 /// Makes it the chosen pet, and lets it follow the hero if a run is still going on.
 void bringPet(int petI);
-/// In the endless mode, puts that hero in the place of the running one.
+/// In the endless mode, puts that hero in the place of the running one, unless that one has fallen.
 void swapEndlessHero(int playerI);
 
 }  // namespace ember::BattleRefresh

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndALateOneRevivesNobody) {
+TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndTheRunIsNotLeftWhileItIsAwaited) {
     game.options.android.set("payment", "never");
     startInFight();
     die();
@@ -50,9 +50,12 @@ TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndALateOneRevivesNobody) {
     die();
     game.tap("DeadPanel::Relive");
     game.tap("DeadPanel::close");
-    ASSERT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
+    game.seconds(5);
+    EXPECT_TRUE(game.isShown("DeadPanel"));
     answer("1");
-    EXPECT_EQ(data().bgAS->clip, UiMgr::self->uiBgAudioClip);
+    EXPECT_EQ(data().curPayReviveNum, 2);
+    EXPECT_EQ(hero().curHp, hero().maxHp);
+    EXPECT_EQ(data().bgAS->clip, UiMgr::self->gameBgAudioClip);
     EXPECT_EQ(game.state().pauses, 0);
 }
 
