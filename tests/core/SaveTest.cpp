@@ -90,16 +90,34 @@ TEST_F(SaveTest, EveryKeyHasItsDefaultAndSurvivesARestart) {
     for (const Key& key : keys) EXPECT_EQ(kept[key.name], Json(key.other)) << key.name;
 }
 
-TEST_F(SaveTest, AValueOutsideItsTableBecomesTheNearestValidOne) {
+TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
     const struct {
         const char* key;
         int stored, read;
     } cases[] = {{"Player0Level", -4, 1},
+                 {"Player1Level", 999999, 50},
+                 {"Player2WeaponsLevel", 99, 25},
+                 {"Player0WeaponsLevel", 0, 1},
                  {"Player1WeaponI", 99, 4},
                  {"Player2WeaponI", -1, 0},
                  {"Player0NormalWingI", 7, 4},
                  {"Player1NormalWingI", -9, -1},
                  {"NormalWing2StageI", 3, 0},
+                 {"NormalWing3StageLevel", 11, 10},
+                 {"NormalWing4StageLevel", -1, 0},
+                 {"PetLevels1", 99, 10},
+                 {"PetLevels2", -3, 0},
+                 {"Coin", -500, 0},
+                 {"Diamond", -1, 0},
+                 {"ShieldNum", -4, 0},
+                 {"PetFood", -2, 0},
+                 {"OrderWingDeb2", -7, 0},
+                 {"CoinMissions4", -1, 0},
+                 {"UpdateVersion", -3, 0},
+                 {"LastPayDayOfYear", 400, 366},
+                 {"AllPayRmbNum", -50, 0},
+                 {"PayNum", -2, 0},
+                 {"AIAttackEndlessConvertWaveNum0", -8, 0},
                  {"PetI", 5, 4},
                  {"EquipPetI", -2, -1},
                  {"PassChapterI", 300, 29},

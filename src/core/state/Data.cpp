@@ -55,7 +55,6 @@ void Data::onCreate() {
 }
 
 void Data::SetCorrectDataWithChapterPass() {
-    constexpr int tutorialsNotBegun = -1, tutorialsDone = 2;
     for (int skillI = 0; skillI < skillButtonCount; ++skillI) {
         if (savePassChapterI > skillI) saveIsSkills[skillI] = true;
     }
