@@ -152,13 +152,19 @@ TEST_F(SaveTest, TheBuildSwitchesEmptyTheWholeStoreOrPassEveryChapter) {
     EXPECT_EQ(saved(game)["PassChapterI"].asInt(), Data::mainChapterCount - 1);
 }
 
-TEST_F(SaveTest, SumsSaturateAndAShortageSpendsNothing) {
+TEST_F(SaveTest, SumsSaturateATakeBackStopsAtNoneAndAShortageSpendsNothing) {
     constexpr int most = std::numeric_limits<int>::max();
     game.start();
     Data& data = *Data::self;
     data.saveDiamond = most - 1;
     data.addDiamonds(5);
     EXPECT_EQ(data.saveDiamond, most);
+    data.saveShieldNum = 3;
+    data.addShields(-5);
+    EXPECT_EQ(data.saveShieldNum, 0);
+    EXPECT_TRUE(data.unlockPet(2));
+    EXPECT_FALSE(data.unlockPet(2)) << "an owned pet keeps its level";
+    EXPECT_EQ(data.savePetLevels[2], 1);
 
     data.saveCoin = 100;
     data.savePetFood = 3;

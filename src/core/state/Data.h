@@ -194,16 +194,16 @@ public:
     int SetUsePetFood(int CoinNum, int PetFoodNum);
     int SetUseWingDeb(int CoinNum, int FeatherNum, int type);
 
-    // Sums saturate. A negative amount takes back, with no floor.
+    // The one way in which goods reach the player. Sums saturate, and a negative amount takes back, down to none.
     void addCoins(int num);
     void addDiamonds(int num);
     void addShields(int num);
     void addPetFood(int num);
     void addFeathers(int num);
-    // Each leaves what is already owned as it is.
-    void unlockHero(int playerI);
-    void unlockWing(int wingI);
-    void unlockPet(int petI);
+    // Each brings what is not owned to its first level, leaves what is owned as it is, and answers which it did.
+    bool unlockHero(int playerI);
+    bool unlockWing(int wingI);
+    bool unlockPet(int petI);
 
     SavePlayer& curSavePlayer() { return savePlayers[curPlayerI]; }
     /// Whether that hero's awakening skill has been bought.
