@@ -50,6 +50,13 @@ struct Writer {
     void flag(std::string_view key, bool value, bool = false) const { Prefs::setInt(key, value); }
 };
 
+/// A hero's weapon level counts along the whole line of weapons.
+int weaponLineLevels(const Player& hero) {
+    int levels = 0;
+    for (const Player::WeaponClass& weapon : hero.weapons) levels = saturatingAdd(levels, weapon.maxLevel);
+    return levels;
+}
+
 /// The registry holds the heroes' and pets' level caps, and it is created after the game state, whose first load
 /// already needs them; its fields are there before anything is created.
 Ref<UiMgr> statTables() {
@@ -66,12 +73,10 @@ void Data::visitSave(Store store) {
         for (int i = 0; i < values.count(); ++i) store.number(concat(name, i), values[i], rangeOf(i));
     };
     for (int i = 0; i < heroCount; ++i) {
-        const Table<Player::WeaponClass>& weapons = players[i]->weapons;
-        int weaponLevels = 0;
-        for (const Player::WeaponClass& weapon : weapons) weaponLevels = saturatingAdd(weaponLevels, weapon.maxLevel);
+        const Player& hero = *players[i];
         store.number(concat("Player", i, "Level"), savePlayers[i].level, upTo(tables->PlayerProperty[i].RoleMaxlevel));
-        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, {1, weaponLevels}, 1);
-        store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI, indexInto(weapons.count()));
+        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, {1, weaponLineLevels(hero)}, 1);
+        store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI, indexInto(hero.weapons.count()));
         store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, indexOrNone(wingCount), -1);
     }
     for (int i = 0; i < wingCount; ++i) {
