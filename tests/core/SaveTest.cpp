@@ -90,16 +90,34 @@ TEST_F(SaveTest, EveryKeyHasItsDefaultAndSurvivesARestart) {
     for (const Key& key : keys) EXPECT_EQ(kept[key.name], Json(key.other)) << key.name;
 }
 
-TEST_F(SaveTest, AValueOutsideItsTableBecomesTheNearestValidOne) {
+TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
     const struct {
         const char* key;
         int stored, read;
     } cases[] = {{"Player0Level", -4, 1},
+                 {"Player1Level", 999999, 50},
+                 {"Player2WeaponsLevel", 99, 25},
+                 {"Player0WeaponsLevel", 0, 1},
                  {"Player1WeaponI", 99, 4},
                  {"Player2WeaponI", -1, 0},
                  {"Player0NormalWingI", 7, 4},
                  {"Player1NormalWingI", -9, -1},
                  {"NormalWing2StageI", 3, 0},
+                 {"NormalWing3StageLevel", 11, 10},
+                 {"NormalWing4StageLevel", -1, 0},
+                 {"PetLevels1", 99, 10},
+                 {"PetLevels2", -3, 0},
+                 {"Coin", -500, 0},
+                 {"Diamond", -1, 0},
+                 {"ShieldNum", -4, 0},
+                 {"PetFood", -2, 0},
+                 {"OrderWingDeb2", -7, 0},
+                 {"CoinMissions4", -1, 0},
+                 {"UpdateVersion", -3, 0},
+                 {"LastPayDayOfYear", 400, 366},
+                 {"AllPayRmbNum", -50, 0},
+                 {"PayNum", -2, 0},
+                 {"AIAttackEndlessConvertWaveNum0", -8, 0},
                  {"PetI", 5, 4},
                  {"EquipPetI", -2, -1},
                  {"PassChapterI", 300, 29},
@@ -134,13 +152,19 @@ TEST_F(SaveTest, TheBuildSwitchesEmptyTheWholeStoreOrPassEveryChapter) {
     EXPECT_EQ(saved(game)["PassChapterI"].asInt(), Data::mainChapterCount - 1);
 }
 
-TEST_F(SaveTest, SumsSaturateAndAShortageSpendsNothing) {
+TEST_F(SaveTest, SumsSaturateATakeBackStopsAtNoneAndAShortageSpendsNothing) {
     constexpr int most = std::numeric_limits<int>::max();
     game.start();
     Data& data = *Data::self;
     data.saveDiamond = most - 1;
     data.addDiamonds(5);
     EXPECT_EQ(data.saveDiamond, most);
+    data.saveShieldNum = 3;
+    data.addShields(-5);
+    EXPECT_EQ(data.saveShieldNum, 0);
+    EXPECT_TRUE(data.unlockPet(2));
+    EXPECT_FALSE(data.unlockPet(2)) << "an owned pet keeps its level";
+    EXPECT_EQ(data.savePetLevels[2], 1);
 
     data.saveCoin = 100;
     data.savePetFood = 3;

@@ -64,6 +64,26 @@ TEST_F(GameCenterTest, RewardsAreGivenAndTakenBackButATakeBackNeverGrants) {
     EXPECT_EQ(data().savePlayers[1].level, 1);
 }
 
+TEST_F(GameCenterTest, ANegativeAmountTakesNothingOutsideATakeBack) {
+    game.options.android = *Json::parse(R"({"giftCodes": {"NEG": ["1_1_-30", "1_2_7"]}})");
+    start();
+    Data& state = data();
+    state.saveCoin = 1000;
+    state.saveDiamond = 100;
+    state.saveShieldNum = state.savePetFood = state.saveOrderWingDebs[0] = 9;
+    const std::pair<const char*, const char*> messages[] = {
+        {"getCdkeyBack", R"({"status": 1, "data": ["1_2_-500", "1_3_-9", "1_19_-9", "1_20_-9"]})"},
+        {"giveUserReward", R"({"status": 1, "data": "1_2_-500,1_1_-30"})"},
+        {"addUserItem", R"({"status": 1, "data": "1_3_-9,1_19_-9,1_20_-9"})"},
+    };
+    for (const auto& [method, text] : messages) hear(method, text);
+    QuorvelSDKMgr::self->getCdKey("NEG");
+    game.frames(2);
+    EXPECT_EQ(state.saveCoin, 1007) << "the code's other entry is granted";
+    EXPECT_EQ(state.saveDiamond, 100);
+    EXPECT_THAT((std::array{state.saveShieldNum, state.savePetFood, state.saveOrderWingDebs[0]}), testing::Each(9));
+}
+
 TEST_F(GameCenterTest, AMalformedMessageEndsWithOneLineAndKeepsWhatCameBefore) {
     start();
     const int coins = data().saveCoin;

@@ -252,6 +252,25 @@ TEST_F(OffersTest, ThePetBagsPetIsTheOneThatFights) {
     EXPECT_THAT(data().savePetLevels, ElementsAre(0, 1, 0, 0, 0));
 }
 
+TEST_F(OffersTest, AGoodsOfferOverARunLeavesTheRunsHeroAsItIs) {
+    game.options.android.set("specialUser", true);
+    startWith();
+    enterRun();
+    ui().shopPanel->SetShowShop();
+    game.frames();
+    for (const double good : {0.0, 1.0}) {
+        game.invoke("ShopPanel.Recommend", "SetBuyRecommendGoodsItem", good);
+        game.frames();
+        for (const char* bag : {"WingBuyBag", "PlayerBuyBag"}) {
+            if (game.isShown(bag)) game.invoke(bag, "buyWingBag");
+        }
+        answerPayment(true);
+        waitOutRewards();
+        EXPECT_EQ(data().curPlayerI, 0) << "the run's hero would fight with another's skills";
+    }
+    EXPECT_EQ(std::tuple(data().savePlayers[1].level, data().savePlayers[1].normalWingI), std::tuple(1, 4));
+}
+
 TEST_F(OffersTest, TheBundleBoughtAsAListedGoodIsGranted) {
     startWith();
     game.invoke("ShopPanel.Recommend", "SetBuyRecommendGoodsItem", 3.0);

@@ -20,11 +20,13 @@ public:
         HideTarget hideTarget;
         SCENE_FIELDS(showTarget, hideTarget)
     };
+    using OnEnableChange = Change;
+    using OnDisableChange = Change;
 
     Table<Ref<Object>> TargetTFs;
-    Change onEnableChange;
+    OnEnableChange onEnableChange;
     /// Its showing needs this object to stay shown, so it comes only when the component alone is switched off.
-    Change onDisableChange;
+    OnDisableChange onDisableChange;
     SCENE_FIELDS(TargetTFs, onEnableChange, onDisableChange)
 
     void onEnable() override { apply(onEnableChange); }

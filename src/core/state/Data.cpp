@@ -23,11 +23,13 @@ bool spend(int& stock, int amount) {
 }
 
 void gain(int& stock, int amount) {
-    stock = saturatingAdd(stock, amount);
+    stock = std::max(saturatingAdd(stock, amount), 0);
 }
 
-void unlock(int& level) {
-    level = std::max(level, 1);
+bool unlock(int& level) {
+    if (level > 0) return false;
+    level = 1;
+    return true;
 }
 
 }  // namespace
@@ -55,7 +57,6 @@ void Data::onCreate() {
 }
 
 void Data::SetCorrectDataWithChapterPass() {
-    constexpr int tutorialsNotBegun = -1, tutorialsDone = 2;
     for (int skillI = 0; skillI < skillButtonCount; ++skillI) {
         if (savePassChapterI > skillI) saveIsSkills[skillI] = true;
     }
@@ -128,16 +129,16 @@ void Data::addFeathers(int num) {
     gain(saveOrderWingDebs[0], num);
 }
 
-void Data::unlockHero(int playerI) {
-    unlock(savePlayers[playerI].level);
+bool Data::unlockHero(int playerI) {
+    return unlock(savePlayers[playerI].level);
 }
 
-void Data::unlockWing(int wingI) {
-    unlock(saveNormalWings[wingI].stageLevel);
+bool Data::unlockWing(int wingI) {
+    return unlock(saveNormalWings[wingI].stageLevel);
 }
 
-void Data::unlockPet(int petI) {
-    unlock(savePetLevels[petI]);
+bool Data::unlockPet(int petI) {
+    return unlock(savePetLevels[petI]);
 }
 
 bool& Data::isSkill4Buyed(int playerI) {

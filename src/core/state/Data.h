@@ -47,6 +47,8 @@ public:
     static constexpr int maxEnemyLevelI = 4;
     /// `curChapterI` in the endless and pure-attack modes.
     static constexpr int noChapterI = -2;
+    /// The ends of `saveGameTeachI`, the battle lessons' step.
+    static constexpr int tutorialsNotBegun = -1, tutorialsDone = 2;
 
     /// The offers that the server can push.
     enum class otherGiftType { OneVipGift, PetPack, Player1PackGift, Player2PackGift, NONE };
@@ -168,7 +170,7 @@ public:
 
     void onCreate() override;
 
-    /// A stored value outside its table is brought to the nearest valid one.
+    /// A stored value outside what its key can mean is brought to the nearest valid one.
     void SetLoadData();
     void SetSaveData();
     /// Derives the skill buttons and the tutorial step from the chapters passed.
@@ -192,16 +194,16 @@ public:
     int SetUsePetFood(int CoinNum, int PetFoodNum);
     int SetUseWingDeb(int CoinNum, int FeatherNum, int type);
 
-    // Sums saturate. A negative amount takes back, with no floor.
+    // The one way in which goods reach the player. Sums saturate, and a negative amount takes back, down to none.
     void addCoins(int num);
     void addDiamonds(int num);
     void addShields(int num);
     void addPetFood(int num);
     void addFeathers(int num);
-    // Each leaves what is already owned as it is.
-    void unlockHero(int playerI);
-    void unlockWing(int wingI);
-    void unlockPet(int petI);
+    // Each brings what is not owned to its first level, leaves what is owned as it is, and answers which it did.
+    bool unlockHero(int playerI);
+    bool unlockWing(int wingI);
+    bool unlockPet(int petI);
 
     SavePlayer& curSavePlayer() { return savePlayers[curPlayerI]; }
     /// Whether that hero's awakening skill has been bought.
@@ -223,7 +225,6 @@ public:
 private:
     template <class Store>
     void visitSave(Store store);
-    void clampSave();
     int spendWithCoins(int coins, int& material, int amount);
 
     int curEnemyLevelI_ = 0;

@@ -3,6 +3,7 @@
 
 #include "battle/hero/Player.h"
 #include "core/state/Data.h"
+#include "core/ui/UiMgr.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SystemTime.h"
@@ -13,45 +14,80 @@ namespace {
 
 constexpr int mostStars = 3;
 constexpr int noLimit = std::numeric_limits<int>::max();
+constexpr int daysInALeapYear = 366;
+
+/// The values that a stored number may take. One outside is read as the nearest inside, so that an edited or damaged
+/// save can neither index past a table nor hand the player a negative stock or a level beyond its cap.
+struct Range {
+    int least = 0;
+    int most = noLimit;
+};
+/// A stock or a count, which may be empty.
+constexpr Range amount{};
+constexpr Range upTo(int most) {
+    return {0, most};
+}
+constexpr Range indexInto(int count) {
+    return {0, count - 1};
+}
+/// An index where -1 stands for none.
+constexpr Range indexOrNone(int count) {
+    return {-1, count - 1};
+}
 
 // A flag is stored as 1 or 0, and only 1 reads as set. `auto&&` also takes the elements of a table of flags.
 struct Reader {
-    void number(std::string_view key, int& value, int fallback = 0) const { value = Prefs::getInt(key, fallback); }
+    void number(std::string_view key, int& value, Range range, int fallback = 0) const {
+        value = std::max(range.least, std::min(Prefs::getInt(key, fallback), range.most));
+    }
     void flag(std::string_view key, auto&& value, bool fallback = false) const {
         value = Prefs::getInt(key, fallback) == 1;
     }
 };
 
 struct Writer {
-    void number(std::string_view key, int value, int = 0) const { Prefs::setInt(key, value); }
+    void number(std::string_view key, int value, Range, int = 0) const { Prefs::setInt(key, value); }
     void flag(std::string_view key, bool value, bool = false) const { Prefs::setInt(key, value); }
 };
 
-void keepWithin(int& value, int least, int most) {
-    value = std::max(least, std::min(value, most));
+/// A hero's weapon level counts along the whole line of weapons.
+int weaponLineLevels(const Player& hero) {
+    int levels = 0;
+    for (const Player::WeaponClass& weapon : hero.weapons) levels = saturatingAdd(levels, weapon.maxLevel);
+    return levels;
+}
+
+/// The registry holds the heroes' and pets' level caps, and it is created after the game state, whose first load
+/// already needs them; its fields are there before anything is created.
+Ref<UiMgr> statTables() {
+    return UiMgr::self ? UiMgr::self : Object::findComponent<UiMgr>(Search::All);
 }
 
 }  // namespace
 
-/// The save format: every key with its field and its default.
+/// The save format: every key with its field, the values it may take and its default.
 template <class Store>
 void Data::visitSave(Store store) {
-    const auto numbers = [&](std::string_view name, Table<int>& values) {
-        for (int i = 0; i < values.count(); ++i) store.number(concat(name, i), values[i]);
+    const Ref<UiMgr> tables = statTables();
+    const auto numbers = [&](std::string_view name, Table<int>& values, auto rangeOf) {
+        for (int i = 0; i < values.count(); ++i) store.number(concat(name, i), values[i], rangeOf(i));
     };
     for (int i = 0; i < heroCount; ++i) {
-        store.number(concat("Player", i, "Level"), savePlayers[i].level);
-        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, 1);
-        store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI);
-        store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, -1);
+        const Player& hero = *players[i];
+        store.number(concat("Player", i, "Level"), savePlayers[i].level, upTo(tables->PlayerProperty[i].RoleMaxlevel));
+        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, {1, weaponLineLevels(hero)}, 1);
+        store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI, indexInto(hero.weapons.count()));
+        store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, indexOrNone(wingCount), -1);
     }
     for (int i = 0; i < wingCount; ++i) {
-        store.number(concat("NormalWing", i, "StageI"), saveNormalWings[i].stageI);
-        store.number(concat("NormalWing", i, "StageLevel"), saveNormalWings[i].stageLevel);
+        // A wing's cap is that of its first stage.
+        const Table<NormalWing::Stage>& stages = normalWings[i]._stages;
+        store.number(concat("NormalWing", i, "StageI"), saveNormalWings[i].stageI, indexInto(stages.count()));
+        store.number(concat("NormalWing", i, "StageLevel"), saveNormalWings[i].stageLevel, upTo(stages[0].maxLevel));
     }
-    store.number("Coin", saveCoin);
-    store.number("Diamond", saveDiamond);
-    numbers("PetLevels", savePetLevels);
+    store.number("Coin", saveCoin, amount);
+    store.number("Diamond", saveDiamond, amount);
+    numbers("PetLevels", savePetLevels, [&](int petI) { return upTo(tables->upPetCost[petI].maxLevel); });
     store.flag("IsVip0", saveIsVip0);
     store.flag("IsVip1", saveIsVip1);
     store.flag("IsVip2", saveIsVip2);
@@ -61,34 +97,35 @@ void Data::visitSave(Store store) {
     store.flag("isGreenBagBuyed", isGreenBagBuyed);
     store.flag("isHeroBagBuyed", isHeroBagBuyed);
     for (int i = 0; i < heroCount; ++i) store.flag(concat("isPlayer", i, "Skill4Buyed"), isSkill4Buyed(i));
-    numbers("Missions", saveMissions);
-    numbers("CoinMissions", saveCoinMissions);
-    store.number("GameTeachI", saveGameTeachI, -1);
-    store.number("ShieldNum", saveShieldNum);
+    numbers("Missions", saveMissions, [](int) { return upTo(mostStars); });
+    numbers("CoinMissions", saveCoinMissions, [](int) { return upTo(mostStars); });
+    store.number("GameTeachI", saveGameTeachI, {tutorialsNotBegun, tutorialsDone}, tutorialsNotBegun);
+    store.number("ShieldNum", saveShieldNum, amount);
     store.flag("IsMusic", saveIsMusic, true);
     store.flag("IsLeftHand", saveIsLeftHand);
-    store.number("EquipPetI", saveEquipPetI, -1);
+    store.number("EquipPetI", saveEquipPetI, indexOrNone(petCount), -1);
     for (int i = 0; i < skillButtonCount; ++i) store.flag(concat("IsSkill", i), saveIsSkills[i]);
-    store.number("UpdateVersion", saveUpdateVersion);
-    store.number("LastPayDayOfYear", saveLastPayDayOfYear);
-    store.number("DayPayRmbNum", saveDayPayRmbNum);
-    store.number("AllPayRmbNum", saveAllPayRmbNum);
-    store.number("PassChapterI", savePassChapterI, -1);
-    store.number("CoinPassChapterI", saveCoinPassChapterI, -1);
-    store.number("PetI", savePetI, -1);
-    store.number("PetFood", savePetFood);
-    numbers("OrderWingDeb", saveOrderWingDebs);
+    store.number("UpdateVersion", saveUpdateVersion, amount);
+    store.number("LastPayDayOfYear", saveLastPayDayOfYear, upTo(daysInALeapYear));  // 0: never
+    store.number("DayPayRmbNum", saveDayPayRmbNum, amount);
+    store.number("AllPayRmbNum", saveAllPayRmbNum, amount);
+    store.number("PassChapterI", savePassChapterI, indexOrNone(mainChapterCount), -1);
+    store.number("CoinPassChapterI", saveCoinPassChapterI, indexOrNone(coinChapterCount), -1);
+    store.number("PetI", savePetI, indexOrNone(petCount), -1);
+    store.number("PetFood", savePetFood, amount);
+    numbers("OrderWingDeb", saveOrderWingDebs, [](int) { return amount; });
     store.flag("IsShowNewChapter", saveIsShowNewChapter);
-    store.number("PayNum", savePayNum);
-    store.number("AttackEndlessConvertWaveNum", saveAttackEndlessConvertWaveNum);
+    store.number("PayNum", savePayNum, amount);
+    // A run counts on from the best score's waves, which must fit an int.
+    store.number("AttackEndlessConvertWaveNum", saveAttackEndlessConvertWaveNum, upTo(noLimit / CONVERT_WAVE_DIVISOR));
     for (int i = 0; i < saveAIAttackEndlessConvertWaveNums.count(); ++i) {
-        store.number(concat("AIAttackEndlessConvertWaveNum", i), saveAIAttackEndlessConvertWaveNums[i],
+        store.number(concat("AIAttackEndlessConvertWaveNum", i), saveAIAttackEndlessConvertWaveNums[i], amount,
                      attackEndlessRank->aiDatas[i].initConvetWaveNum);
     }
-    store.number("AttackEndlessPlayerI", saveAttackEndlessPlayerI, -1);
+    store.number("AttackEndlessPlayerI", saveAttackEndlessPlayerI, indexOrNone(heroCount), -1);
     store.flag("IsOnlinePack", saveIsOnlinePack);
     store.flag("saveIsSecondLogin", saveIsSecondLogin);
-    store.number("savePureAttackProgress", savePureAttackProgress);
+    store.number("savePureAttackProgress", savePureAttackProgress, amount);
 }
 
 void Data::SetSaveData() {
@@ -98,33 +135,8 @@ void Data::SetSaveData() {
 void Data::SetLoadData() {
     saveAIAttackEndlessConvertWaveNums.resize(attackEndlessRank ? attackEndlessRank->aiDatas.size() : 0);
     visitSave(Reader());
-    clampSave();
     unlockHero(0);
     if (saveLastPayDayOfYear != SystemTime::now().dayOfYear()) saveDayPayRmbNum = 0;
-}
-
-void Data::clampSave() {
-    for (int i = 0; i < heroCount; ++i) {
-        keepWithin(savePlayers[i].level, 0, noLimit);
-        keepWithin(savePlayers[i].normalWingI, -1, wingCount - 1);
-        if (players.has(i)) keepWithin(savePlayers[i].weaponI, 0, players[i]->weapons.count() - 1);
-    }
-    for (int i = 0; i < wingCount; ++i) {
-        keepWithin(saveNormalWings[i].stageI, 0, normalWings[i]._stages.count() - 1);
-        keepWithin(saveNormalWings[i].stageLevel, 0, noLimit);
-    }
-    for (int& level : savePetLevels) keepWithin(level, 0, noLimit);
-    for (int& stars : saveMissions) keepWithin(stars, 0, mostStars);
-    for (int& stars : saveCoinMissions) keepWithin(stars, 0, mostStars);
-    for (int& score : saveAIAttackEndlessConvertWaveNums) keepWithin(score, 0, noLimit);
-    keepWithin(savePetI, -1, petCount - 1);
-    keepWithin(saveEquipPetI, -1, petCount - 1);
-    keepWithin(savePassChapterI, -1, mainChapterCount - 1);
-    keepWithin(saveCoinPassChapterI, -1, coinChapterCount - 1);
-    keepWithin(saveAttackEndlessPlayerI, -1, heroCount - 1);
-    keepWithin(savePureAttackProgress, 0, noLimit);
-    // A run counts on from the best score's waves, which must fit an int.
-    keepWithin(saveAttackEndlessConvertWaveNum, 0, noLimit / CONVERT_WAVE_DIVISOR);
 }
 
 }  // namespace ember

@@ -42,7 +42,12 @@ void AchievePanel::SetShowAndAddAchieve(achieveType acType, int achNum, int id) 
 }
 
 void AchievePanel::SetHideAchieve() {
-    Tool::SetCoroutine(*this, [this] { hide(); }, waitTime, true);
+    Tool::SetCoroutine(*this, StartHideTF());
+}
+
+Sequence AchievePanel::StartHideTF() {
+    co_await unscaledSeconds(waitTime);
+    hide();
 }
 
 void AchievePanel::ShowKeyAchieve(const Table<int>& nums) {

@@ -43,6 +43,7 @@ public:
 private:
     void onOpen() override;
     void onClose() override;
+    Sequence StartHideTF();
 };
 
 }  // namespace ember

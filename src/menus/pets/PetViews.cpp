@@ -80,7 +80,9 @@ public:
     }
 
 private:
-    void showPet(int petI) override {
+    void showPet(int petI) override { ShowSkillProperty(petI); }
+
+    void ShowSkillProperty(int petI) {
         skillText->text = UiMgr::self->petSkills[petI];
         ShowPrice(petI);
         const StatPreview::ItemRows rows{

@@ -65,13 +65,19 @@ public:
                  nextDef)
 
 private:
-    void showWing(int wingI) override {
-        propertyTF->setActive(wingI >= 0);
-        noWingHint->setActive(wingI < 0);
-        if (wingI < 0) return;
+    void showWing(int wingI) override { wingI < 0 ? HideTF() : ShowTF(wingI); }
+
+    void ShowTF(int wingI) {
+        propertyTF->show();
+        noWingHint->hide();
         const StatPreview::ItemRows rows{
             {curHp, nextHp}, {curDamage, nextDamage}, {curCritical, nextCritical}, {curDef, nextDef}};
         rows.show(StatPreview::wing(wingI), StatPreview::chosenPet());
+    }
+
+    void HideTF() {
+        propertyTF->hide();
+        noWingHint->show();
     }
 };
 

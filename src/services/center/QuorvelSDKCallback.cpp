@@ -49,8 +49,10 @@ std::optional<QuorvelSDKCallback::Reward> QuorvelSDKCallback::readReward(std::st
 
 void QuorvelSDKCallback::SetAddData(Reward reward, bool isReduce) {
     const auto [code, amount] = reward;
-    // Only amounts can be taken back; anything else would come out as a grant.
-    if (isReduce && (amount < 0 || !RewardCodes::usesAmount(code))) return;
+    // Only a take-back takes, and it takes only amounts: anything else would come out as a grant. So a negative amount
+    // is ignored wherever it stands, in a reward, a gift code or a take-back.
+    const bool isCounted = RewardCodes::usesAmount(code);
+    if ((isCounted && amount < 0) || (isReduce && !isCounted)) return;
     AchievePanel::ShowKeyAchieve({code, isReduce ? -amount : amount});
     UiMgr::self->setFightingPower();
 }

@@ -1,6 +1,6 @@
 #include "services/payment/Goods.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/state/Data.h"
 #include "services/payment/PayPoint.h"
@@ -10,28 +10,18 @@ namespace {
 
 using enum achieveType;
 
-bool add(int& stock, int amount) {
-    stock = std::max(saturatingAdd(stock, amount), 0);
-    return true;
-}
-
-bool unlock(int& level) {
-    if (level > 0) return false;
-    level = 1;
-    return true;
-}
-
+/// A counted item always counts as granted, even when a take-back finds nothing to take.
 bool grantOne(const AchiveItemPro& item) {
     Data& data = *Data::self;
     switch (item.actype) {
-        case Coin: return add(data.saveCoin, item.achNum);
-        case Diamond: return add(data.saveDiamond, item.achNum);
-        case Shield: return add(data.saveShieldNum, item.achNum);
-        case PetFood: return add(data.savePetFood, item.achNum);
-        case Feather: return add(data.saveOrderWingDebs[0], item.achNum);
-        case Player: return unlock(data.savePlayers[item.id].level);
-        case Wing: return unlock(data.saveNormalWings[item.id].stageLevel);
-        case Pet: return unlock(data.savePetLevels[item.id]);
+        case Coin: data.addCoins(item.achNum); return true;
+        case Diamond: data.addDiamonds(item.achNum); return true;
+        case Shield: data.addShields(item.achNum); return true;
+        case PetFood: data.addPetFood(item.achNum); return true;
+        case Feather: data.addFeathers(item.achNum); return true;
+        case Player: return data.unlockHero(item.id);
+        case Wing: return data.unlockWing(item.id);
+        case Pet: return data.unlockPet(item.id);
         case Skill4: return !std::exchange(data.isSkill4Buyed(item.id), true);
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include "core/ui/AchievePanel.h"
 
-/// What the pay points sell, and the one way in which items reach the game state. Nothing here saves or shows.
+/// What the pay points sell, and the granting of lists of items through the game state. Nothing here saves or shows.
 namespace ember::Goods {
 
 using Items = Table<AchiveItemPro>;

@@ -12,7 +12,7 @@ Ref<DeadGiftBoxDataManager> DeadGiftBoxDataManager::Instances() {
     return Object::findComponent<DeadGiftBoxDataManager>();
 }
 
-void DeadGiftBoxDataManager::GetArgs(std::string_view args) {
+void DeadGiftBoxDataManager::AnalysisArgs(std::string_view args) {
     const Table<std::string> fields = split(args, '_');
     const bool isComplete = fields.count() >= 3 && parseInt(fields[0]);
     const auto clicks = isComplete ? parseDouble(fields[1]) : std::nullopt;

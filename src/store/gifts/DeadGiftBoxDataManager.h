@@ -19,8 +19,10 @@ public:
     SCENE_FIELDS(deadGiftBoxUI)
 
     static Ref<DeadGiftBoxDataManager> Instances();
+    /// Takes the server's text.
+    static void GetArgs(std::string_view args) { AnalysisArgs(args); }
     /// "probability_clickTimes_showTimes", of which no rule uses the first. A malformed text changes nothing.
-    static void GetArgs(std::string_view args);
+    static void AnalysisArgs(std::string_view args);
 };
 
 }  // namespace ember

@@ -33,11 +33,15 @@ void DoubleGiftBoxUI::ShowPage(Page page) {
 void DoubleGiftBoxUI::OnClickBuy() {
     UiSound::confirm();
     if (page_.isFree) return freeDoubleGiftCallBack();
-    Purchase::pay(PayPoint::lowPriceGift, [this] { give(paidGift); });
+    Purchase::pay(PayPoint::lowPriceGift, [this] {
+        give(paidGift);
+        OnBuyGiftResult(true);
+    });
 }
 
 void DoubleGiftBoxUI::freeDoubleGiftCallBack() {
     give(freeGift);
+    hide();
     Purchase::settle();
     if (!page_.isLast) Show({.isFree = !page_.isNextGift, .isLast = true});
 }
@@ -47,7 +51,6 @@ void DoubleGiftBoxUI::give(Gift gift) {
     Goods::grant(items);
     MenuRefresh::turnToHeroUnlessTeaching(0);
     Purchase::showRewards(items);
-    hide();
 }
 
 }  // namespace ember

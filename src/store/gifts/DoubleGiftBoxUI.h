@@ -26,6 +26,10 @@ public:
 
     void OnClickBuy();
     void OnClose() { hide(); }
+    /// The paid page closes once its purchase has gone through.
+    void OnBuyGiftResult(bool result) {
+        if (result) hide();
+    }
     SCENE_HANDLERS(OnClickBuy, OnClose)
 
 private:

@@ -19,6 +19,8 @@ public:
     void onCreate() override;
     /// Offers the bags after this one, by hero selection's rules whichever screen is open.
     void close();
+    /// Nothing: the buttons' pictures come from scene data.
+    void showBtnImg() {}
 
 protected:
     /// `grant` gives the goods and answers what the reward popup lists; hero selection then turns to `playerI`.
@@ -36,6 +38,7 @@ public:
 
     static Table<AchiveItemPro> contents();
     OfferBag kind() const override { return OfferBag::Green; }
+    void showGreenBag() { show(); }
     bool& isBought() const override;
 
     void buyGreenBag();
@@ -49,6 +52,7 @@ public:
     SCENE_FIELDS_AFTER(CascadeBag, OneVipId)
 
     OfferBag kind() const override { return OfferBag::Sale; }
+    void showSaleBag() { show(); }
     bool& isBought() const override;
 
     void buySaleBag();
@@ -62,6 +66,7 @@ public:
     SCENE_FIELDS_AFTER(CascadeBag, HeroBagId)
 
     OfferBag kind() const override { return OfferBag::Hero; }
+    void showHeroBag() { show(); }
     bool& isBought() const override;
 
     void buyHeroBag();

@@ -125,9 +125,13 @@ void GiftPanel::consumeCallBack(Offer offer) {
         Data::self->saveIsSkills.assign(Data::skillButtonCount, true);
         rewards.push_back({achieveType::Player, 1, 1});
     }
-    MenuRefresh::selectWing(item.WingId);
+    reFreshWing(item.WingId);
     Purchase::showRewards(rewards);
     showBtn();
+}
+
+void GiftPanel::reFreshWing(int i) {
+    MenuRefresh::selectWing(i);
 }
 
 void GiftPanel::BtnOfFree() {

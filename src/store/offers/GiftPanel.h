@@ -65,6 +65,8 @@ private:
     void showAction() const;
     void buy(Offer offer);
     void consumeCallBack(Offer offer);
+    /// Selects the bought wing on the wing screen, if it is open.
+    static void reFreshWing(int i);
     void turnToBoughtHero();
     void resumeRun();
 

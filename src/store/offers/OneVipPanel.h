@@ -19,6 +19,8 @@ public:
     void buyOneVip();
     void goToPlay();
     void closeOneVipPanel();
+    /// Nothing: the buttons' pictures come from scene data.
+    void showBtnImg() {}
     SCENE_HANDLERS(buyOneVip, goToPlay, closeOneVipPanel)
 
 private:

@@ -20,7 +20,9 @@ struct HeroSet {
     AchiveItemPro wingReward() const { return {achieveType::Wing, 1, wing}; }
     AchiveItemPro petReward() const { return {achieveType::Pet, 1, pet}; }
 
-    // What a special user gets in place of a payment: the good's offer bag, prepared for it.
+    // What a special user gets in place of a payment: the good's offer bag, prepared for it. The bag is told its hero,
+    // and the current hero stays as it is: the store opens over a run too, whose hero would take on the other's
+    // skills, and over hero selection, which would start the next run with a hero that may not be owned.
     void openHeroBag(int payPoint) const;
     void openWingBag() const;
     void openPetBag() const;

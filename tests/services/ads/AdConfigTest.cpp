@@ -59,6 +59,17 @@ TEST_F(AdConfigTest, ADaysPlaysOutlastARestartButNotTheDay) {
     EXPECT_EQ(show(-2), AdStatus::PLAYING) << "midnight has passed while it ran";
 }
 
+TEST_F(AdConfigTest, ACountBelowZeroInTheStoreReadsAsNone) {
+    open();
+    Files::write(DataHelper::SAVER_PATH,
+                 R"({"2024-03-07_pushitem_Video_a_u": "-100", "position_-2_2024-03-07": "-9"})");
+    init(oneADay);
+    EXPECT_EQ(play(-2), AdStatus::PLAYING);
+    EXPECT_EQ(show(-2), AdStatus::NO_READY) << "a limit of one a day pays once";
+    EXPECT_EQ(DataHelper::GetInt("2024-03-07_pushitem_Video_a_u"), 1);
+    EXPECT_EQ(DataHelper::GetInt("position_-2_2024-03-07"), 1);
+}
+
 TEST_F(AdConfigTest, TheServersDateHoldsOverTheDevices) {
     start(videos(R"("p|a|k|u|1|1|1")", R"("dt": "2030-01-01 23:59:50", )"));
     SystemTime::set(DateTime::of(2040, 1, 1));

@@ -86,7 +86,7 @@ std::string AdHelper::GetUniqueKey(const AdDetail& unit) {
 }
 
 int AdHelper::GetPushItemAlreadyPlayTimesToday(const AdDetail& unit) {
-    return DataHelper::GetInt(GetUniqueKey(unit));
+    return DataHelper::GetCount(GetUniqueKey(unit));
 }
 
 void AdHelper::AddPushItemAlreadyPlayTimesToday(const AdDetail& unit) {
@@ -98,7 +98,7 @@ bool AdHelper::isPushItemHasPlayTimeToday(const AdDetail& unit) {
 }
 
 int AdHelper::GetAdPlayedTimesToDayAtPosition(int position) {
-    return DataHelper::GetInt(positionKey(position));
+    return DataHelper::GetCount(positionKey(position));
 }
 
 void AdHelper::AddAdPlayedTimesToDayAtPosition(int position) {

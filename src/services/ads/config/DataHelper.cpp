@@ -1,5 +1,6 @@
 #include "services/ads/config/DataHelper.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Console.h"
@@ -31,8 +32,12 @@ void DataHelper::SetInt(const std::string& key, int value) {
     save();
 }
 
+int DataHelper::GetCount(const std::string& key) {
+    return std::max(GetInt(key), 0);
+}
+
 int DataHelper::raise(const std::string& key) {
-    const int value = saturatingAdd(GetInt(key), 1);
+    const int value = saturatingAdd(GetCount(key), 1);
     SetInt(key, value);
     return value;
 }

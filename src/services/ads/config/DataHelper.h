@@ -20,7 +20,9 @@ public:
     static int GetInt(const std::string& key, int def = 0);
     /// Saves at once.
     static void SetInt(const std::string& key, int value);
-    /// Adds 1 and gives the new value.
+    /// A count of plays, which an edited or damaged file may have put below 0: that reads as 0.
+    static int GetCount(const std::string& key);
+    /// Adds 1 to a count and gives the new value.
     static int raise(const std::string& key);
 
     /// Once a run; the first use does it too.

@@ -37,7 +37,8 @@ void VideoEvents::sendEventLogs(AdType type) try {
     } else {
         return;
     }
-    sendMilestones("AdCount_", saturatingAdd(DataHelper::GetInt(videoCount), DataHelper::GetInt(interstitialCount)));
+    sendMilestones("AdCount_",
+                   saturatingAdd(DataHelper::GetCount(videoCount), DataHelper::GetCount(interstitialCount)));
 } catch (const std::exception&) {
     // Statistics must not keep the play from being counted.
 }
