@@ -64,9 +64,10 @@ local glint = {
   ]) { anchor: 'left', at: placeOf(i) },
 
   // The object 'List', which fills its screen. `places` are { name, picture }; `buttonOf` makes chapter i's button.
-  list(component, places, buttonOf, extras=[]):: ui.group('List', [
+  // `endRoom` lies after the last painting, for its last chapters to be scrolled clear of what covers the right side.
+  list(component, places, buttonOf, extras=[], endRoom=0):: ui.group('List', [
     ui.image('Night', 'map/night', [1800, 540]) { anchor: 'left', pivot: [0, 0.5], image: { blocksTouches: true } },
-    ui.scroll('Window', [0, paintingSize[1] + 16], ui.box('Scroll', [paintingX(std.length(places)) - paintingSize[0] / 2, 400], [
+    ui.scroll('Window', [0, paintingSize[1] + 16], ui.box('Scroll', [paintingX(std.length(places)) - paintingSize[0] / 2 + endRoom, 400], [
       ui.group('Paintings', std.mapWithIndex(painting, places)),
       ui.group('Chapters', [entry(i, buttonOf(i)) for i in std.range(0, std.length(places) * chaptersPerPainting - 1)]),
     ] + extras), horizontal=true) { anchor: 'fillWidth', at: [0, 8] },
