@@ -3,6 +3,7 @@
 #include "core/run/RunExit.h"
 #include "core/time/PauseHold.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 
 namespace ember {
 namespace {
@@ -12,6 +13,16 @@ using TeachEnum = TeachPanel::TeachEnum;
 class Tutorial : public HudTest {
 protected:
     static TeachPanel& overlay() { return *UiMgr::self->teachPanel; }
+
+    /// The names of the shown rectangles under `tree` that the explanation covers.
+    static std::vector<std::string> coveredIn(const Object& tree) {
+        const Box explanation = Rect::of(overlay().explainTF).worldBox();
+        std::vector<std::string> covered;
+        for (const auto& rect : tree.getAllInChildren<Rect>()) {
+            if (!rect->worldBox().within(explanation).isEmpty()) covered.push_back(rect->object().name);
+        }
+        return covered;
+    }
 
     [[nodiscard]] bool waitForHandOn(std::string_view name) {
         return game.waitFor([name] { return overlay().target() && overlay().target()->name == name; }, 30);
@@ -78,6 +89,24 @@ TEST_F(Tutorial, AStageHoldsOnePauseAndPutsItsControlBackExactly) {
     overlay().stepBack();
     overlay().SetStartTeach(TeachEnum::WingExperience);
     EXPECT_FALSE(overlay().isTeaching || overlay().isShown());
+}
+
+TEST_F(Tutorial, EveryBattleLessonExplainsItselfClearOfTheCombo) {
+    for (const int width : {720, 960, 1260}) {
+        SCOPED_TRACE(width);
+        game.options.width = width;
+        startInFight();
+        for (const TeachEnum lesson : {TeachEnum::Game, TeachEnum::Skill0, TeachEnum::Skill1, TeachEnum::Pet}) {
+            hud().ComboObj->show();
+            hud().ComboObjChild->show();
+            overlay().SetStartTeach(lesson);
+            game.seconds(0.5);
+            EXPECT_THAT(coveredIn(*hud().ComboObj), testing::IsEmpty()) << static_cast<int>(lesson);
+            overlay().end();
+        }
+        game.quit();
+        game.options.saveFolder.clear();
+    }
 }
 
 TEST_F(Tutorial, TheTaughtSkillAdvancesEvenIfItWasFiredJustBefore) {
