@@ -4,6 +4,8 @@
 #include "core/time/PauseHold.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "menus/chapters/Capter.h"
+#include "menus/chapters/CapterPanel.h"
 
 namespace ember {
 namespace {
@@ -106,6 +108,41 @@ TEST_F(Tutorial, EveryBattleLessonExplainsItselfClearOfTheCombo) {
         }
         game.quit();
         game.options.saveFolder.clear();
+    }
+}
+
+TEST_F(Tutorial, BothLessonsOfTheMapExplainThemselvesClearOfItsButtonsAndNames) {
+    for (const int width : {720, 960, 1260}) {
+        for (const int passed : {-1, 0}) {
+            SCOPED_TRACE(testing::Message() << width << " wide, " << passed << " passed");
+            game.options.width = width;
+            game.options.prefs.set("IsSelectToggle", 1);
+            startGame(passed);
+            ASSERT_TRUE(game.waitForControl("Start.StartPanel::StartGame"));
+            game.tap("Start.StartPanel::StartGame");
+            for (const char* lesson : passed < 0 ? std::array{"Tutorial/Hero0", "Tutorial/Next"}
+                                                 : std::array{"Tutorial/Next", "Tutorial/Go"}) {
+                ASSERT_TRUE(game.waitForControl(lesson));
+                game.tap(lesson);
+            }
+            ASSERT_TRUE(game.waitForControl("Tutorial/capBtn"));
+            game.seconds(0.5);
+
+            const Object& map = UiMgr::self->capterPanel->object();
+            std::vector<std::string> covered;
+            const auto check = [&covered](const Ref<Object>& tree) {
+                if (tree) std::ranges::copy(coveredIn(*tree), std::back_inserter(covered));
+            };
+            for (const char* part : {"Offers", "Preparations", "Header"}) check(map.findChild(part));
+            const Object& list = *UiMgr::self->capterPanel->capter->capterRTF;
+            for (int i = 0; i < list.childCount(); ++i) {
+                for (const char* part : {"capBtn", "Star"}) check(list.child(i)->findChild(part));
+            }
+            for (const auto& name : Object::findAll("Name")) check(name);
+            EXPECT_THAT(covered, testing::IsEmpty());
+            game.quit();
+            game.options.saveFolder.clear();
+        }
     }
 }
 
