@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/hero/Player.h"
 #include "core/modes/AttackEndless.h"
 #include "engine/base/Strings.h"

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "battle/hud/HudTest.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "core/run/RunExit.h"
