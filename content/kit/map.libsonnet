@@ -6,9 +6,10 @@ local gap = 28;
 local chaptersPerPainting = 5;
 local dotCount = 3;
 
-// Where the chapters stand on a painting. Every other path is mirrored, but ends at the same height.
+// Where the chapters stand on a painting. Every other path is mirrored, but ends at the same height. The lowest stars
+// clear the place's name below them, and the highest buttons a lesson's words above them.
 local pathX = [-280, -145, -10, 125, 268];
-local pathY = [[-70, 10, -85, -5, -50], [20, -75, 15, -85, 0]];
+local pathY = [[-48, 32, -63, 17, -28], [42, -53, 37, -63, 22]];
 
 local paintingX(i) = gap + paintingSize[0] / 2 + i * (paintingSize[0] + gap);
 local placeOf(chapterI) =
@@ -21,7 +22,7 @@ local painting(i, place) = ui.box('Painting' + i, paintingSize, [
     components+: [{ class: 'Mask' }],
   },
   ui.image('Frame', 'map/frame') + ui.filling,
-  ui.ribbon('Name', place.name, 290) { anchor: 'top', at: [0, -20] },
+  ui.ribbon('Name', place.name, 290) { anchor: 'bottom', at: [0, 26] },
 ]) { anchor: 'left', at: [paintingX(i), 0] };
 
 // From the chapter before.
@@ -64,9 +65,10 @@ local glint = {
   ]) { anchor: 'left', at: placeOf(i) },
 
   // The object 'List', which fills its screen. `places` are { name, picture }; `buttonOf` makes chapter i's button.
-  list(component, places, buttonOf, extras=[]):: ui.group('List', [
+  // `endRoom` lies after the last painting, for its last chapters to be scrolled clear of what covers the right side.
+  list(component, places, buttonOf, extras=[], endRoom=0):: ui.group('List', [
     ui.image('Night', 'map/night', [1800, 540]) { anchor: 'left', pivot: [0, 0.5], image: { blocksTouches: true } },
-    ui.scroll('Window', [0, paintingSize[1] + 16], ui.box('Scroll', [paintingX(std.length(places)) - paintingSize[0] / 2, 400], [
+    ui.scroll('Window', [0, paintingSize[1] + 16], ui.box('Scroll', [paintingX(std.length(places)) - paintingSize[0] / 2 + endRoom, 400], [
       ui.group('Paintings', std.mapWithIndex(painting, places)),
       ui.group('Chapters', [entry(i, buttonOf(i)) for i in std.range(0, std.length(places) * chaptersPerPainting - 1)]),
     ] + extras), horizontal=true) { anchor: 'fillWidth', at: [0, 8] },

@@ -25,6 +25,8 @@ local list = map.list(
   places,
   function(i) if i == 0 then map.button('map/open') { button: {} } else map.button('map/locked'),
   extras=[ui.box('NextChapter', [0, 0], [ui.glow('Glow', 210, '#FF9A3F'), ui.rays('Rays', 230, '#FFE9A8')]) { active: false }],
+  // Where the last chapters can stand clear of the unfolded modes.
+  endRoom=240,
 );
 
 // Folded, they wait beyond the right edge.

@@ -63,7 +63,8 @@ ui.screen('EndlessScreen', [
   ui.backdrop('backdrops/title'),
   ui.solid('Dusk', '#0A0E1A70') + ui.filling,
   ui.box('Hero', [0, 0], [
-    ui.stand('Stand') { at: [0, -120] },
+    // Small enough that the longest weapon stays clear of the rule above it.
+    ui.stand('Stand') { at: [0, -140], scale: [0.75, 0.75, 1] },
     ui.band('Rule', [340, 36], [ui.label('Label', '敌人源源不断，坚持越久奖励越多', 16)]) { at: [0, 184] },
     ui.primary('Start', '开始挑战') { at: [0, -216], size: [210, 60], key: 'Return' },
   ]) { anchor: [0.4, 0.5], at: [-116, 0] },

@@ -23,14 +23,14 @@ ui.screen('Tutorial', [{
   startTeachStages: [
     stage('/HeroSelect/Hero0', '我是小萤！先点击' + stress('沧澜') + '，请他出战吧。', 'Bottom'),
     stage('/HeroSelect/Next', '准备好了，就点击' + stress('下一步') + '。', 'Middle'),
-    stage('/ChapterMap/Chapter0/capBtn', '海港出事了！点击' + stress('第1关') + '，出发！', 'Bottom'),
+    stage('/ChapterMap/Chapter0/capBtn', '海港出事了！点击' + stress('第1关') + '，出发！', 'Top'),
   ],
   secondCapterTeachStages: [
     stage('/HeroSelect/Next', '打得漂亮！点击' + stress('下一步') + '，继续冒险。', 'Middle'),
     stage('/WingScreen/Go', '翅膀能让你更强。现在先点击' + stress('出发') + '。', 'Middle') {
       _teachMoves+: [{ TeachTF: '/WingScreen/TutorialShield', TargetTopTF: 'Mask' }],
     },
-    stage('/ChapterMap/Chapter1/capBtn', '新的关卡开启了，点击' + stress('第2关') + '！', 'Bottom'),
+    stage('/ChapterMap/Chapter1/capBtn', '新的关卡开启了，点击' + stress('第2关') + '！', 'Top'),
   ],
 
   maskBgTF: 'Mask',

@@ -72,6 +72,27 @@ TEST_F(PanelsTest, TheRewardPopupClosesInRealTimeAndGivesBackOnlyItsOwnPause) {
     EXPECT_FALSE(game.sees("4321"));
 }
 
+TEST_F(PanelsTest, TheBackKeyClosesTheRewardPopupAndNothingUnderIt) {
+    game.options.prefs.set("IsSelectToggle", 1);
+    game.start();
+    const auto popup = UiMgr::self->achievePanel;
+    ASSERT_TRUE(game.waitForControl("Title/Front/GameCenter/Free"));
+    game.tap("Title/Front/GameCenter/Free");
+    ASSERT_TRUE(game.waitFor([&] { return popup->isShown(); }));
+    game.key("Escape");
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_FALSE(game.sees("退出游戏"));
+
+    ASSERT_TRUE(game.waitForControl("Title/Front/Start"));
+    game.tap("Title/Front/Start");
+    ASSERT_TRUE(game.waitFor([] { return UiMgr::self->selectRolePanel->isShown(); }));
+    popup->showRewards({{achieveType::Diamond, 9}});
+    game.key("Escape");
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_TRUE(UiMgr::self->selectRolePanel->isShown());
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
 TEST_F(PanelsTest, OnlyTheBattleTakesSeveralFingersWhateverAScreenSwitchedOnTheWay) {
     game.start();
     UiMgr& ui = *UiMgr::self;

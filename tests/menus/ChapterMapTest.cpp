@@ -259,6 +259,18 @@ TEST_F(ExtraModes, UnfoldByThemselvesOnceAndTheChainStartsFromItsFirstStage) {
     EXPECT_EQ(data().savePureAttackProgress, 0);
 }
 
+TEST_F(ExtraModes, UnfoldingLeavesTheChapterThatTheMapIsShownAtInReach) {
+    for (const int width : {720, 960, 1260}) {
+        SCOPED_TRACE(width);
+        game.options.width = width;
+        startAtMap(29);
+        EXPECT_TRUE(game.findControl("StageMode"));
+        EXPECT_TRUE(game.findControl(buttonOf(29)));
+        game.quit();
+        game.options.saveFolder.clear();
+    }
+}
+
 TEST_F(ExtraModes, TheCoinChaptersNeedAVipPrivilege) {
     startAtMap(5);
     game.tap("CoinMode");

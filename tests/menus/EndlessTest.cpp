@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include "battle/hero/Player.h"
 #include "core/modes/AttackEndless.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
 #include "menus/endless/AttackEndlessRank.h"
@@ -9,6 +14,22 @@ namespace ember {
 namespace {
 
 using EndlessScreen = MenuTest;
+
+/// The highest point of what is drawn under `tree`, in canvas units.
+double topOf(const Object& tree) {
+    double top = -1e9;
+    for (const auto& mesh : tree.getAllInChildren<Mesh>()) {
+        const Geometry& shape = mesh->shapes.geometry();
+        for (const double x : {shape.low.x, shape.high.x}) {
+            for (const double z : {shape.low.z, shape.high.z}) {
+                for (const double y : {shape.low.y, shape.high.y}) {
+                    top = std::max(top, mesh->object().world().toWorld({x, y, z}).y);
+                }
+            }
+        }
+    }
+    return top;
+}
 
 TEST_F(EndlessScreen, RanksThePlayerAmongTheRivalsOrFarBehindThem) {
     startAtMap(5);
@@ -35,6 +56,29 @@ TEST_F(EndlessScreen, RanksThePlayerAmongTheRivalsOrFarBehindThem) {
             EXPECT_EQ(rank.listContentRTF->child(row++)->findChild("NameText")->get<Text>()->text, name) << c.best;
         }
         game.key("Escape");
+    }
+}
+
+TEST_F(EndlessScreen, EveryHeroWithTheLongestWeaponStandsClearOfTheRuleAbove) {
+    for (const int width : {720, 960, 1260}) {
+        SCOPED_TRACE(width);
+        game.options.width = width;
+        for (int hero = 0; hero < Data::heroCount; ++hero) game.options.prefs.set(concat("Player", hero, "WeaponI"), 4);
+        startAtMap(5);
+        const Ref<Object> screen = game.find("AttackEndlessPanel")->object();
+        for (int hero = 0; hero < Data::heroCount; ++hero) {
+            data().curPlayerI = hero;
+            game.tap("EndlessMode");
+            double top = -1e9;
+            for (int step = 0; step < 60; ++step) {
+                game.frames();
+                top = std::max(top, topOf(*screen->findChild("Hero/Stand")));
+            }
+            EXPECT_LT(top, Rect::of(screen->findChild("Hero/Rule")).worldBox().min.y) << hero;
+            game.key("Escape");
+        }
+        game.quit();
+        game.options.saveFolder.clear();
     }
 }
 

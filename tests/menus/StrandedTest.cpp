@@ -29,5 +29,32 @@ TEST_F(Stranded, TurningTheHeroesAroundTheFirstLessonLeavesItToBeFollowed) {
     }
 }
 
+TEST_F(Stranded, TheMapKeepsTheChapterThatALessonPointsAtInReach) {
+    const auto scrollAway = [this] {
+        for (int i = 0; i < 3; ++i) game.drag({700, 262}, {100, 262});
+        game.seconds(1);
+    };
+    const auto reachTheMapLesson = [this] {
+        for (const char* lesson : {"Tutorial/Next", "Tutorial/Go"}) tapSoon(lesson);
+        EXPECT_TRUE(game.waitForControl("Tutorial/capBtn"));
+    };
+    startAtHeroSelection(0);
+    reachTheMapLesson();
+    scrollAway();
+    EXPECT_TRUE(game.findControl("Tutorial/capBtn")) << "dragged during the lesson";
+
+    // Choosing a pet ends the lesson, and leaves the map free to be scrolled.
+    game.tap("ChoosePet");
+    game.key("Escape");
+    EXPECT_FALSE(game.state().teaching);
+    scrollAway();
+    EXPECT_FALSE(game.findControl("Chapter1/capBtn"));
+    game.key("Escape");
+    reachTheMapLesson();
+    game.tap("Tutorial/capBtn");
+    EXPECT_TRUE(waitForHud());
+    EXPECT_EQ(data().curChapterI, 1);
+}
+
 }  // namespace
 }  // namespace ember

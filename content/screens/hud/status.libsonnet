@@ -38,7 +38,7 @@ local combo = ui.box('Combo', [0, 0], [
     battle.entering('Number', battle.slam(1.7, 0.16), [ui.digits('Digits', comboDigits, 50, 'red') { pivot: [1, 0.5], at: [14, 2] }]) { active: true },
     ui.heading('Words', '连击', 22) { at: [44, -8], size: [60, 32] },
   ]) { active: false },
-]) { anchor: 'topRight', at: [-146, -116], active: false };
+]) { anchor: 'topRight', at: [-146, -220], active: false };  // below where a lesson explains itself
 
 {
   objects: [

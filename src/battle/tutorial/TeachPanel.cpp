@@ -115,6 +115,10 @@ Ref<Object> TeachPanel::target() const {
     return get<Canvas>()->isLive() && !lifted_.empty() ? lifted_.front().control : nullptr;
 }
 
+Ref<Object> TeachPanel::home() const {
+    return lifted_.empty() ? nullptr : lifted_.front().standIn;
+}
+
 const Table<TeachPanel::TeachStage>& TeachPanel::curTeachStages() const {
     const std::array lists{&gameTeachStages,          &skill0TeachStages,       &skill1TeachStages,
                            &petTeachStages,           &startTeachStages,        &playerUpTeachStages,

@@ -82,6 +82,8 @@ public:
 
     /// The control that the hand points at; empty while the overlay is not seen.
     Ref<Object> target() const;
+    /// What keeps the place of that control at home while a stage is up, seen or not; empty otherwise.
+    Ref<Object> home() const;
 
 private:
     /// A control on the overlay, and the empty rectangle that keeps its place at home meanwhile.

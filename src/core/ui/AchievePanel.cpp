@@ -56,6 +56,8 @@ void AchievePanel::ShowKeyAchieve(const Table<int>& nums) {
 }
 
 void AchievePanel::onOpen() {
+    // Else the back key would act on the screen under it, and open a second dialog.
+    holdBackKey([this] { hide(); });
     holdPause();
     UiSound::upgrade();
 }

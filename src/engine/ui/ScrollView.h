@@ -16,6 +16,8 @@ public:
     void stopMovement() { velocity_ = 0; }
     /// Puts `item`, which lies in the content, as near the middle as the ends allow.
     void centreOn(const Object& item);
+    /// Moves the content as far as its ends allow.
+    void scrollBy(double distance);
 
     bool wantsDrags() const override { return true; }
     void onPointerDown(const Pointer&) override { stopMovement(); }
@@ -28,8 +30,6 @@ public:
 
 private:
     double along(Vec2 vector) const { return isHorizontal ? vector.x : vector.y; }
-    /// Moves the content as far as its ends allow.
-    void scrollBy(double distance);
 
     /// Canvas units a step.
     double velocity_ = 0;

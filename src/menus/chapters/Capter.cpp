@@ -13,6 +13,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/chapters/BossChapter.h"
 #include "menus/chapters/CapterPanel.h"
@@ -142,10 +143,19 @@ void Capter::highlight(int chapterI) const {
     capterBtnLight->show();
 }
 
-void Capter::showMapAt(int chapterI) const {
+void Capter::showMapAt(int chapterI) {
     constexpr int firstScrolledTo = 2;
     UiMgr::self->capterPanel->show();
+    shownAtI_ = chapterI;
     if (chapterI >= firstScrolledTo) capterFaRTF->centreOn(capter[chapterI]->object());
+}
+
+void Capter::keepClearOf(double coveredFromX) {
+    constexpr double margin = 16;
+    if (!capter.has(shownAtI_)) return;
+    const Box button = Rect::of(capter[shownAtI_]->object()).worldBox();
+    const double overlap = button.max.x + margin - coveredFromX;
+    if (overlap > 0 && button.min.x < Rect::of(capterFaRTF->object()).worldBox().max.x) capterFaRTF->scrollBy(-overlap);
 }
 
 void Capter::goSelectChapter() {

@@ -29,6 +29,9 @@ public:
     void goSelectChapter();
     /// Shows the map, and selects the highest boss chapter that is open.
     void goBossChapter();
+    /// Moves the list, as far as its end allows, so that the chapter that the map was shown at, if it is in view,
+    /// stands left of `coveredFromX`, the canvas x from which something now covers the list.
+    void keepClearOf(double coveredFromX);
     SCENE_HANDLERS(SelectChapter, goIntoLevel, goSelectChapter, goBossChapter)
 
     void onEnable() override;
@@ -39,7 +42,9 @@ private:
     Sequence reveal(int chapterI);
     void pulse(Ref<Object> target) const;
     void highlight(int chapterI) const;
-    void showMapAt(int chapterI) const;
+    void showMapAt(int chapterI);
+
+    int shownAtI_ = -1;
 };
 
 }  // namespace ember

@@ -43,9 +43,9 @@ void CapterPanel::onOpen() {
     data.isInVipCoin = false;
     ui.ShowGift(true);
 
-    const bool isFirstLesson = passed < 0 && ui.teachPanel->isTeaching;
-    capter->capterFaRTF->setEnabled(!isFirstLesson);
-    BeStrong->setActive(!isFirstLesson);
+    isFirstLesson_ = passed < 0 && ui.teachPanel->isTeaching;
+    keepLessonInReach();
+    BeStrong->setActive(!isFirstLesson_);
     showInterstitial(Interstitial::ChapterMap);
 }
 
@@ -53,6 +53,16 @@ void CapterPanel::onFrame() {
     const Data& data = *Data::self;
     FlameBagBtn->setActive(data.savePlayers[1].level <= 0);
     modeSelectBtn->setActive(data.savePassChapterI > 1);
+    keepLessonInReach();
+}
+
+void CapterPanel::keepLessonInReach() const {
+    ScrollView& list = *capter->capterFaRTF;
+    const Ref<Object> home = UiMgr::self->teachPanel->home();
+    const bool isLessonInList = home && home->isUnder(*capter->capterRTF);
+    // The lesson may have been reached by a road that left the list scrolled away.
+    if (isLessonInList) list.centreOn(*home);
+    list.setEnabled(!isFirstLesson_ && !isLessonInList);
 }
 
 void CapterPanel::onClose() {

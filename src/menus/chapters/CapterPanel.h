@@ -33,6 +33,10 @@ public:
 private:
     void onOpen() override;
     void onClose() override;
+    /// A lesson that points into the list holds it still, with what it points at in view.
+    void keepLessonInReach() const;
+
+    bool isFirstLesson_ = false;  // the list stays still while it is open
 };
 
 }  // namespace ember

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/run/ChapterMgr.h"
 #include "core/state/Data.h"
 #include "core/ui/TipMessage.h"
@@ -5,13 +7,21 @@
 #include "core/ui/UiSound.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiTween.h"
+#include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/chapters/VipCoinChapterPanel.h"
 #include "services/logs/Logment.h"
 #include "store/offers/GiftPanel.h"
 
 namespace ember {
+namespace {
+
+/// How far the buttons stand from the fold-out's middle, either way, and how far apart they stand unfolded.
+constexpr double reach = 175, spacing = 92;
+
+}  // namespace
 
 /// The chapter map's fold-out of the extra modes: endless, the pure-attack chain and the coin chapters.
 class ModeSelectUI : public Component {
@@ -36,6 +46,8 @@ public:
 
 private:
     static void StartPureAttack();
+    /// The canvas x of the left edge of the unfolded buttons.
+    double unfoldedLeft() const;
 
     bool isShowModeSelect = false;  // it has unfolded by itself, as it does once
     bool ishow = false;
@@ -67,14 +79,22 @@ void ModeSelectUI::Setting() {
     buttonMove(ishow);
     Settingbtn->object().setLocalScale({ishow ? -1.0 : 1.0, 1, 1});
     UiSound::select();
+    if (ishow) UiMgr::self->capterPanel->capter->keepClearOf(unfoldedLeft());
 }
 
 void ModeSelectUI::buttonMove(bool isMove) {
-    constexpr double reach = 175, spacing = 92;
     for (int k = 0; k < buttonFather->childCount(); ++k) {
         const Vec3 place = isMove ? Vec3{-reach, spacing * (1 - k), 0} : Vec3{reach, 0, 0};
         UiTween::anchored(buttonFather->child(k), place, intervalCreatTime);
     }
+}
+
+double ModeSelectUI::unfoldedLeft() const {
+    double widest = 0;
+    for (int k = 0; k < buttonFather->childCount(); ++k) {
+        widest = std::max(widest, Rect::of(buttonFather->child(k)).size().x);
+    }
+    return buttonFather->position().x - reach - widest / 2;
 }
 
 void ModeSelectUI::SetShowAttackEndlessPanel() {

@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "battle/hud/HudTest.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "core/run/RunExit.h"
 #include "core/time/PauseHold.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "menus/chapters/Capter.h"
+#include "menus/chapters/CapterPanel.h"
 
 namespace ember {
 namespace {
@@ -12,6 +19,16 @@ using TeachEnum = TeachPanel::TeachEnum;
 class Tutorial : public HudTest {
 protected:
     static TeachPanel& overlay() { return *UiMgr::self->teachPanel; }
+
+    /// The names of the shown rectangles under `tree` that the explanation covers.
+    static std::vector<std::string> coveredIn(const Object& tree) {
+        const Box explanation = Rect::of(overlay().explainTF).worldBox();
+        std::vector<std::string> covered;
+        for (const auto& rect : tree.getAllInChildren<Rect>()) {
+            if (!rect->worldBox().within(explanation).isEmpty()) covered.push_back(rect->object().name);
+        }
+        return covered;
+    }
 
     [[nodiscard]] bool waitForHandOn(std::string_view name) {
         return game.waitFor([name] { return overlay().target() && overlay().target()->name == name; }, 30);
@@ -78,6 +95,59 @@ TEST_F(Tutorial, AStageHoldsOnePauseAndPutsItsControlBackExactly) {
     overlay().stepBack();
     overlay().SetStartTeach(TeachEnum::WingExperience);
     EXPECT_FALSE(overlay().isTeaching || overlay().isShown());
+}
+
+TEST_F(Tutorial, EveryBattleLessonExplainsItselfClearOfTheCombo) {
+    for (const int width : {720, 960, 1260}) {
+        SCOPED_TRACE(width);
+        game.options.width = width;
+        startInFight();
+        for (const TeachEnum lesson : {TeachEnum::Game, TeachEnum::Skill0, TeachEnum::Skill1, TeachEnum::Pet}) {
+            hud().ComboObj->show();
+            hud().ComboObjChild->show();
+            overlay().SetStartTeach(lesson);
+            game.seconds(0.5);
+            EXPECT_THAT(coveredIn(*hud().ComboObj), testing::IsEmpty()) << static_cast<int>(lesson);
+            overlay().end();
+        }
+        game.quit();
+        game.options.saveFolder.clear();
+    }
+}
+
+TEST_F(Tutorial, BothLessonsOfTheMapExplainThemselvesClearOfItsButtonsAndNames) {
+    for (const int width : {720, 960, 1260}) {
+        for (const int passed : {-1, 0}) {
+            SCOPED_TRACE(testing::Message() << width << " wide, " << passed << " passed");
+            game.options.width = width;
+            game.options.prefs.set("IsSelectToggle", 1);
+            startGame(passed);
+            ASSERT_TRUE(game.waitForControl("Start.StartPanel::StartGame"));
+            game.tap("Start.StartPanel::StartGame");
+            for (const char* lesson : passed < 0 ? std::array{"Tutorial/Hero0", "Tutorial/Next"}
+                                                 : std::array{"Tutorial/Next", "Tutorial/Go"}) {
+                ASSERT_TRUE(game.waitForControl(lesson));
+                game.tap(lesson);
+            }
+            ASSERT_TRUE(game.waitForControl("Tutorial/capBtn"));
+            game.seconds(0.5);
+
+            const Object& map = UiMgr::self->capterPanel->object();
+            std::vector<std::string> covered;
+            const auto check = [&covered](const Ref<Object>& tree) {
+                if (tree) std::ranges::copy(coveredIn(*tree), std::back_inserter(covered));
+            };
+            for (const char* part : {"Offers", "Preparations", "Header"}) check(map.findChild(part));
+            const Object& list = *UiMgr::self->capterPanel->capter->capterRTF;
+            for (int i = 0; i < list.childCount(); ++i) {
+                for (const char* part : {"capBtn", "Star"}) check(list.child(i)->findChild(part));
+            }
+            for (const auto& name : Object::findAll("Name")) check(name);
+            EXPECT_THAT(covered, testing::IsEmpty());
+            game.quit();
+            game.options.saveFolder.clear();
+        }
+    }
 }
 
 TEST_F(Tutorial, TheTaughtSkillAdvancesEvenIfItWasFiredJustBefore) {
