@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
 #include "store/StoreTest.h"
 
@@ -234,19 +235,35 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
     EXPECT_EQ(pausesAndStacks(), atRest);
 }
 
-// A revive cannot be taken along out of its run, so the death screen waits for the answer instead.
-TEST_P(SalesTest, ASuccessAfterTheSellerIsLeftStillGivesTheGoods) {
-    if (sale.place == Place::Death) GTEST_SKIP() << "the revive's own test";
+/// A sale's name, and whether a special user buys it.
+std::string saleName(const testing::TestParamInfo<std::tuple<Sale, bool>>& info) {
+    return std::get<Sale>(info.param).name + std::string(std::get<bool>(info.param) ? "AsSpecialUser" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayPoint, SalesTest, testing::Combine(testing::ValuesIn(allSales()), testing::Bool()),
+                         saleName);
+
+/// The sales whose answers may come after the player has gone on: all but the revive, whose run waits for its answer
+/// and which `RevivesTest` takes.
+std::vector<Sale> salesThatMayBeLeft() {
+    std::vector<Sale> sales = allSales();
+    std::erase_if(sales, [](const Sale& sale) { return sale.place == Place::Death; });
+    return sales;
+}
+
+class LateAnswerTest : public SalesTest {};
+
+TEST_P(LateAnswerTest, ASuccessAfterTheSellerIsLeftStillGivesTheGoods) {
     const Json before = askForPayment();
     takeCalls("setChargeId");
-    if (!leaveTheSeller()) GTEST_SKIP() << "no screen of its own";
+    // The HUD sells shields without a screen of its own: the run goes on under the payment.
+    EXPECT_EQ(leaveTheSeller(), sale.payPoint != PayPoint::shields);
     EXPECT_TRUE(game.state().paying);
     answerPayment(true);
     expectDeliveredOnce(before);
 }
 
-TEST_P(SalesTest, ALateSuccessAfterAFailureGivesTheGoodsOnce) {
-    if (sale.place == Place::Death) GTEST_SKIP() << "the revive's own test";
+TEST_P(LateAnswerTest, ALateSuccessAfterAFailureGivesTheGoodsOnce) {
     const Json before = askForPayment();
     answerPayment(false);
     leaveTheSeller();
@@ -255,11 +272,8 @@ TEST_P(SalesTest, ALateSuccessAfterAFailureGivesTheGoodsOnce) {
     expectDeliveredOnce(before);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPayPoint, SalesTest, testing::Combine(testing::ValuesIn(allSales()), testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<Sale>(info.param).name +
-                                    std::string(std::get<bool>(info.param) ? "AsSpecialUser" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryPayPointLeft, LateAnswerTest,
+                         testing::Combine(testing::ValuesIn(salesThatMayBeLeft()), testing::Bool()), saleName);
 
 /// One way to pay for a revive, and the way to leave its seller.
 struct Revive {

@@ -15,6 +15,8 @@ public:
     virtual OfferBag kind() const = 0;
     /// Its flag in the save.
     virtual bool& isBought() const = 0;
+    /// Opens it as the offer cascade does, by the bag's own opener.
+    virtual void offer() = 0;
 
     void onCreate() override;
     /// Offers the bags after this one, by hero selection's rules whichever screen is open.
@@ -39,6 +41,7 @@ public:
     static Table<AchiveItemPro> contents();
     OfferBag kind() const override { return OfferBag::Green; }
     void showGreenBag() { show(); }
+    void offer() override { showGreenBag(); }
     bool& isBought() const override;
 
     void buyGreenBag();
@@ -53,6 +56,7 @@ public:
 
     OfferBag kind() const override { return OfferBag::Sale; }
     void showSaleBag() { show(); }
+    void offer() override { showSaleBag(); }
     bool& isBought() const override;
 
     void buySaleBag();
@@ -67,6 +71,7 @@ public:
 
     OfferBag kind() const override { return OfferBag::Hero; }
     void showHeroBag() { show(); }
+    void offer() override { showHeroBag(); }
     bool& isBought() const override;
 
     void buyHeroBag();

@@ -24,7 +24,7 @@ void offerBag(OfferScreen screen, OfferBag first) {
         if (kind < first || !isEligible) continue;
         if (winsOfferDraw(rule.probability)) {
             ++rule.showTimes;
-            bag->show();
+            bag->offer();
         }
         return;
     }
