@@ -24,7 +24,7 @@ namespace ember {
 namespace {
 
 constexpr int maxWeaponLevel = 25;
-constexpr ChannelPrice revivePrice{.onUUC = 2};
+constexpr ChannelPrice revivePrice{PayPoint::revive};
 constexpr const char* revivePage = "1元复活";
 
 void logStep(const char* goal) {

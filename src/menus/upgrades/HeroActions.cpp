@@ -12,6 +12,7 @@
 #include "menus/upgrades/WeaponLine.h"
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "services/logs/Logment.h"
+#include "services/payment/PayPoint.h"
 #include "store/bags/SuperAwakeBuyBag.h"
 #include "store/offers/Skill4BuyItem.h"
 #include "store/purchase/ChannelPrice.h"
@@ -53,8 +54,8 @@ public:
         showFace(shown_);
         OneKeyAdvanceBtn->setActive(shown_.canRise());
         const bool isForSale = !shown_.isOwned() && shown_.playerI != 0;
-        const int usualPrice = shown_.playerI == 1 ? hero1BundlePrice : hero2BundlePrice;
-        priceMod->text = priceModUp->text = isForSale ? concat(packPrice.orUsual(usualPrice)) : "";
+        const ChannelPrice bundlePrice{shown_.playerI == 1 ? PayPoint::hero1Bundle : PayPoint::hero2Bundle};
+        priceMod->text = priceModUp->text = isForSale ? concat(bundlePrice.yuan()) : "";
         priceModTextUp->text = isForSale ? "价格：  元" : "";
     }
 
@@ -80,8 +81,6 @@ public:
     SCENE_HANDLERS(RoleAdvanceBtn, OneKeyAdvance)
 
 private:
-    static constexpr int hero1BundlePrice = 28, hero2BundlePrice = 29;
-
     HeroLevel shown_;
 };
 

@@ -14,8 +14,7 @@ namespace ember {
 
 namespace {
 
-constexpr int usualMaxLevelPrice = 18;
-constexpr ChannelPrice maxLevelPrice{.onXiaoMi = 14};
+constexpr ChannelPrice maxLevelPrice{PayPoint::maxLevel};
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void HeroLevelButtons::showFace(const HeroLevel& hero) const {
 
 void HeroLevelButtons::sellMaxLevel(const std::string& page, const std::string& successPage, Action onRaised) {
     const HeroLevel hero = HeroLevel::current();
-    Purchase::confirm(concat("确认花费", maxLevelPrice.orUsual(usualMaxLevelPrice), "元直接满级?"), [=] {
+    Purchase::confirm(concat("确认花费", maxLevelPrice.yuan(), "元直接满级?"), [=] {
         logPageStep(page, "超级觉醒", LogName::hero(hero.playerI));
         Purchase::pay(PayPoint::maxLevel, [=] {
             logPageStep(successPage, "超级觉醒");

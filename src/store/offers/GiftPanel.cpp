@@ -29,8 +29,6 @@
 namespace ember {
 namespace {
 
-constexpr ChannelPrice vip2Price{.onXiaoMi = 12, .onUUC = 18};
-constexpr ChannelPrice vip3Price{.onXiaoMi = 14, .onUUC = 20};
 constexpr int gestureCount = 4;
 
 }  // namespace
@@ -43,6 +41,7 @@ void GiftPanel::onCreate() {
 }
 
 void GiftPanel::onStart() {
+    const ChannelPrice vip2Price{vipItem[vip2].SdkId}, vip3Price{vipItem[vip3].SdkId};
     for (const Ref<Text>& text : {vip1RMBText, vip1ShowText}) vip2Price.writeTo(text);
     for (const Ref<Text>& text : {vip2RMBText, vip2ShowText}) vip3Price.writeTo(text);
     vip1RMBSpecialObj->setActive(vip2Price.applies());

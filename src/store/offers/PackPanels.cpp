@@ -27,9 +27,9 @@ REGISTER_COMPONENT(PetPackPanel)
 REGISTER_COMPONENT(Player1PackPanel)
 REGISTER_COMPONENT(Player2PackPanel)
 
-void PackPanel::openAs(LogUiPos page, bool isSpecialUser, const Ref<Text>& priceText) {
+void PackPanel::openAs(LogUiPos page, bool isSpecialUser, int payPoint, const Ref<Text>& priceText) {
     showLayout(isSpecialUser);
-    packPrice.writeTo(priceText);
+    ChannelPrice{payPoint}.writeTo(priceText);
     holdPause();
     holdPage(page);
     holdBackKey([this] { hide(); });
@@ -40,7 +40,7 @@ void PackPanel::onClose() {
 }
 
 void PetPackPanel::onOpen() {
-    openAs(LogUiPos::PetPack, Purchase::refreshSpecialUser(), petPackRMBText);
+    openAs(LogUiPos::PetPack, Purchase::refreshSpecialUser(), PetBagId, petPackRMBText);
 }
 
 void PetPackPanel::BuyPetBag() {
@@ -66,7 +66,7 @@ void Player1PackPanel::onStart() {
 }
 
 void Player1PackPanel::onOpen() {
-    openAs(LogUiPos::Player1Pack, Purchase::isSpecialUser(), rmbText);
+    openAs(LogUiPos::Player1Pack, Purchase::isSpecialUser(), FlameBagId, rmbText);
     UiMgr::self->teachPanel->stepAside();
 }
 
@@ -93,7 +93,7 @@ void Player2PackPanel::onStart() {
 }
 
 void Player2PackPanel::onOpen() {
-    openAs(LogUiPos::Player2Pack, UiMgr::self->isSpecialUser, rmbText);
+    openAs(LogUiPos::Player2Pack, UiMgr::self->isSpecialUser, PayPoint::hero2Bundle, rmbText);
 }
 
 void Player2PackPanel::SetBuy() {

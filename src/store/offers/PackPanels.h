@@ -10,7 +10,8 @@ class Text;
 /// The base of the three packs. They may open over a battle, so they pause the game, and they count as pages.
 class PackPanel : public OfferPanel {
 protected:
-    void openAs(LogUiPos page, bool isSpecialUser, const Ref<Text>& priceText);
+    /// Shows the price that this build's channel charges for the pay point.
+    void openAs(LogUiPos page, bool isSpecialUser, int payPoint, const Ref<Text>& priceText);
     void onClose() override;
 };
 

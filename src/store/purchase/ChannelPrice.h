@@ -6,19 +6,19 @@ namespace ember {
 
 class Text;
 
-/// A price in yuan that two channels set lower than the others; 0 where a channel keeps the usual one.
+/// What a good sold for money costs on this build's channel, as the pay-point table has it, so that a screen shows
+/// what the store charges and the spend counts. Two channels set some prices lower than the others.
 struct ChannelPrice {
-    int onXiaoMi = 0;
-    int onUUC = 0;
+    int payPoint = 0;
 
-    /// Whether this build's channel has a price of its own.
-    bool applies() const { return orUsual(0) != 0; }
-    int orUsual(int usual) const;
-    /// Leaves the scene's text where the channel has no price of its own.
+    /// In whole yuan, as the spend counts it.
+    int yuan() const;
+    /// Whether this build's channel charges other than the usual price.
+    bool applies() const;
+    /// Where the scene keeps a price of its own for the usual one.
+    int orUsual(int usual) const { return applies() ? yuan() : usual; }
+    /// Leaves the scene's text where the channel charges the usual price.
     void writeTo(const Ref<Text>& text, const char* suffix = "") const;
 };
-
-/// Both hero bundles and the pet pack.
-constexpr ChannelPrice packPrice{.onXiaoMi = 14, .onUUC = 20};
 
 }  // namespace ember

@@ -44,8 +44,8 @@ void CoinDiamond::onCreate() {
 }
 
 void CoinDiamond::onStart() {
-    ChannelPrice{.onUUC = 2}.writeTo(coinRMBText);
-    ChannelPrice{.onUUC = 4}.writeTo(diamondRMBText);
+    ChannelPrice{PayPoint::smallCoinPack}.writeTo(coinRMBText);
+    ChannelPrice{PayPoint::smallDiamondPack}.writeTo(diamondRMBText);
 }
 
 void CoinDiamond::CoinDiamondBuy(int i) {
@@ -87,7 +87,7 @@ std::array<int, 2> CoinDiamond::GetPriceOfGoods(int payPoint) const {
     const int i = entryOf(payPoint);
     if (i < 0) return {};
     const CoinDiamondClass& pack = CoinDiamondItems[i];
-    return {pack.GainNum, ChannelPrice{.onUUC = pack.uucPriceNum}.orUsual(pack.PriceNum)};
+    return {pack.GainNum, Data::self->channelType == ChannelType::UUC ? pack.uucPriceNum : pack.PriceNum};
 }
 
 int CoinDiamond::entryOf(int payPoint) const {

@@ -31,7 +31,7 @@ void Pack::onCreate() {
 
 void Pack::onEnable() {
     Purchase::refreshSpecialUser();
-    packPrice.writeTo(playerPackRMBText);
+    ChannelPrice{goodsList().RecommendPrice[Recommend::bundle].sdkId}.writeTo(playerPackRMBText);
     ShowBtn();
 }
 

@@ -16,11 +16,6 @@
 #include "store/purchase/Purchase.h"
 
 namespace ember {
-namespace {
-
-constexpr ChannelPrice heroPrice{.onXiaoMi = 13, .onUUC = 14};
-
-}  // namespace
 
 REGISTER_COMPONENT(Player2ShopPanel)
 
@@ -55,6 +50,7 @@ void Player2ShopPanel::onStart() {
 
 void Player2ShopPanel::strictUILimit() {
     NonStrictUI->show();
+    constexpr ChannelPrice packPrice{PayPoint::hero2Bundle}, heroPrice{PayPoint::hero2};
     packPrice.writeTo(playerPackRMBText);
     packPrice.writeTo(playerPackRMBText1, "元购买");
     heroPrice.writeTo(playerRMBText);

@@ -50,8 +50,7 @@ void Recommend::showPrice(int index) {
 }
 
 int Recommend::priceOf(int i) const {
-    const int usual = RecommendPrice[i].costCnt;
-    return i == bundle ? packPrice.orUsual(usual) : usual;
+    return ChannelPrice{RecommendPrice[i].sdkId}.orUsual(RecommendPrice[i].costCnt);
 }
 
 void Recommend::ShowRecommend() {
