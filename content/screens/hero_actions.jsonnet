@@ -19,15 +19,24 @@ local skill = entry('SkillEntry', '觉醒技能', ui.call('SelectRolePanel.Skill
   components+: [{ class: 'SelectRolePanel.Skill4Buy', weaponUpTipIma: 'Dot' }],
 };
 
+local buttonWidth = 114;
+local buttonGap = 8;
 local levels = ui.box('Levels', [236, 170], [
-  kit.button('HeroUpgradeEntry', ui.call('SelectRolePanel.AdvanceBtn::RoleAdvanceBtn'), kit.levelFaces, isMain=false, width=216) { at: [0, 50] },
-  // A hero who is for sale has no one-key button, so their price takes its place.
+  // A hero who is for sale has no one-key button, so their price takes the place of its terms above the buttons.
   kit.priceTag('Price') { at: [0, -2] },
   kit.priceTag('LowerPrice') { at: [0, -30], active: false },
-  kit.button('MaxLevel', ui.call('SelectRolePanel.AdvanceBtn::OneKeyAdvance'), [
-    kit.face('Strict', '购买满级', false),
-    kit.face('Unstrict', '一键满级'),
-  ] + kit.maxLevelPrice(prices.maxLevel.price), isMain=false, width=216) { at: [0, -44], sprite: 'ui/button_quiet' },
+  // Side by side, so that the middle of the card stays clear for a lesson's words; a button alone stands centred.
+  ui.row('Buttons', [
+    kit.button('HeroUpgradeEntry', ui.call('SelectRolePanel.AdvanceBtn::RoleAdvanceBtn'), kit.levelFaces, isMain=false, width=buttonWidth),
+    kit.button('MaxLevel', ui.call('SelectRolePanel.AdvanceBtn::OneKeyAdvance'), [
+      kit.face('Strict', '购买满级', false),
+      kit.face('Unstrict', '一键满级'),
+    ] + [
+      // Over the middle of the row, where a price stands.
+      terms { at: [-(buttonWidth + buttonGap) / 2, super.at[1]] }
+      for terms in kit.maxLevelPrice(prices.maxLevel.price)
+    ], isMain=false, width=buttonWidth) { sprite: 'ui/button_quiet' },
+  ], buttonGap) { at: [0, -44] },
 ]) {
   components+: [kit.levelButtonFields {
     class: 'SelectRolePanel.AdvanceBtn',
@@ -44,5 +53,6 @@ local levels = ui.box('Levels', [236, 170], [
 
 ui.box('HeroActions', [236, 290], [
   ui.row('Entries', [weapon, skill], 8) { at: [0, 88] },
-  levels { at: [0, -56] },
+  ui.divider('Divider', 200) { at: [0, -6] },
+  levels { at: [0, -64] },
 ])

@@ -21,7 +21,7 @@ ui.screen('Tutorial', [{
   skill1TeachStages: [lesson('Skill1', '又一个' + stress('新技能') + '！释放技能时不会受伤。')],
   petTeachStages: [lesson('PetSkill', '灵兽也想出一份力，点击释放' + stress('宠物技能') + '！')],
   startTeachStages: [
-    stage('/HeroSelect/Hero0', '我是小萤！先点击' + stress('沧澜') + '，请他出战吧。', 'Bottom'),
+    stage('/HeroSelect/Hero0', '我是小萤！先点击' + stress('沧澜') + '，请他出战吧。', 'Middle'),
     stage('/HeroSelect/Next', '准备好了，就点击' + stress('下一步') + '。', 'Middle'),
     stage('/ChapterMap/Chapter0/capBtn', '海港出事了！点击' + stress('第1关') + '，出发！', 'Top'),
   ],

@@ -96,11 +96,12 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
       ui.icon('Rises', 'icons/upgrade', 24) { at: [158, 112], components+: [ui.pulse(1.2)] },
       kit.statRows(kit.itemStats, 37) { at: [0, 6] },
       action,
+      // A lesson that points at the go button explains itself across the middle, between the picture and the words.
       ui.box('NoWing', [0, 0], [
         ui.heading('Name', '未佩戴翅膀', 25) { at: [0, 166.5] },
-        ui.icon('Icon', 'icons/wing', 110) { at: [0, 20], color: '#FFFFFF90' },
-        ui.strong('Hint', '点击左侧的翅膀即可试穿', 20) { at: [0, -66] },
-        ui.note('Note', '翅膀能提升生命、攻击、暴击与防御', 16) { at: [0, -100] },
+        ui.icon('Icon', 'icons/wing', 96) { at: [0, 44], color: '#FFFFFF90' },
+        ui.strong('Hint', '点击左侧的翅膀即可试穿', 20) { at: [0, -116] },
+        ui.note('Note', '翅膀能提升生命、攻击、暴击与防御', 16) { at: [0, -146] },
       ]),
     ], height=340),
     petCorner { at: [-104, -216] },

@@ -13,6 +13,7 @@ protected:
     void openAt(int heroLevel) {
         level() = heroLevel;
         ui().setFightingPower();
+        game.frames();  // hero selection's buttons take their places for that level
         press("SelectRolePanel.AdvanceBtn::RoleAdvanceBtn");
     }
 };

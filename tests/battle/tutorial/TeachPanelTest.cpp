@@ -6,10 +6,11 @@
 #include "battle/tutorial/TeachPanel.h"
 #include "core/run/RunExit.h"
 #include "core/time/PauseHold.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
-#include "menus/chapters/Capter.h"
-#include "menus/chapters/CapterPanel.h"
+#include "engine/ui/Text.h"
 
 namespace ember {
 namespace {
@@ -20,12 +21,31 @@ class Tutorial : public HudTest {
 protected:
     static TeachPanel& overlay() { return *UiMgr::self->teachPanel; }
 
-    /// The names of the shown rectangles under `tree` that the explanation covers.
+    /// What a player reads or taps under `tree` that the explanation covers: texts, numbers, icons and buttons, each
+    /// with where it stands. The figures on a stage and the surfaces that things stand on may lie under it.
     static std::vector<std::string> coveredIn(const Object& tree) {
         const Box explanation = Rect::of(overlay().explainTF).worldBox();
         std::vector<std::string> covered;
         for (const auto& rect : tree.getAllInChildren<Rect>()) {
-            if (!rect->worldBox().within(explanation).isEmpty()) covered.push_back(rect->object().name);
+            const Object& object = rect->object();
+            const auto text = object.get<Text>();
+            const auto image = object.get<Image>();
+            const bool isRead = (text && !text->plainText().empty()) ||
+                                (image && (image->keepsAspect || image->sprite.name().starts_with("ui/digits/")));
+            const bool isTapped = image && object.get<Control>();
+            const Box box = rect->worldBox();
+            if ((isRead || isTapped) && !box.within(explanation).isEmpty()) {
+                covered.push_back(
+                    concat(object.path(), " ", box.min.x, " ", box.min.y, " to ", box.max.x, " ", box.max.y));
+            }
+        }
+        return covered;
+    }
+    /// The same on every screen under the overlay.
+    static std::vector<std::string> coveredOnScreens() {
+        std::vector<std::string> covered;
+        for (const Object* screen : overlay().object().parent()->children()) {
+            if (screen != &overlay().object()) std::ranges::copy(coveredIn(*screen), std::back_inserter(covered));
         }
         return covered;
     }
@@ -115,7 +135,7 @@ TEST_F(Tutorial, EveryBattleLessonExplainsItselfClearOfTheCombo) {
     }
 }
 
-TEST_F(Tutorial, BothLessonsOfTheMapExplainThemselvesClearOfItsButtonsAndNames) {
+TEST_F(Tutorial, EveryMenuLessonExplainsItselfClearOfWhatItDoesNotPointAt) {
     for (const int width : {720, 960, 1260}) {
         for (const int passed : {-1, 0}) {
             SCOPED_TRACE(testing::Message() << width << " wide, " << passed << " passed");
@@ -124,26 +144,13 @@ TEST_F(Tutorial, BothLessonsOfTheMapExplainThemselvesClearOfItsButtonsAndNames) 
             startGame(passed);
             ASSERT_TRUE(game.waitForControl("Start.StartPanel::StartGame"));
             game.tap("Start.StartPanel::StartGame");
-            for (const char* lesson : passed < 0 ? std::array{"Tutorial/Hero0", "Tutorial/Next"}
-                                                 : std::array{"Tutorial/Next", "Tutorial/Go"}) {
+            for (const char* lesson : passed < 0 ? std::array{"Tutorial/Hero0", "Tutorial/Next", "Tutorial/capBtn"}
+                                                 : std::array{"Tutorial/Next", "Tutorial/Go", "Tutorial/capBtn"}) {
                 ASSERT_TRUE(game.waitForControl(lesson));
+                game.seconds(0.5);
+                EXPECT_THAT(coveredOnScreens(), testing::IsEmpty()) << lesson;
                 game.tap(lesson);
             }
-            ASSERT_TRUE(game.waitForControl("Tutorial/capBtn"));
-            game.seconds(0.5);
-
-            const Object& map = UiMgr::self->capterPanel->object();
-            std::vector<std::string> covered;
-            const auto check = [&covered](const Ref<Object>& tree) {
-                if (tree) std::ranges::copy(coveredIn(*tree), std::back_inserter(covered));
-            };
-            for (const char* part : {"Offers", "Preparations", "Header"}) check(map.findChild(part));
-            const Object& list = *UiMgr::self->capterPanel->capter->capterRTF;
-            for (int i = 0; i < list.childCount(); ++i) {
-                for (const char* part : {"capBtn", "Star"}) check(list.child(i)->findChild(part));
-            }
-            for (const auto& name : Object::findAll("Name")) check(name);
-            EXPECT_THAT(covered, testing::IsEmpty());
             game.quit();
             game.options.saveFolder.clear();
         }
