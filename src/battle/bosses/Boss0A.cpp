@@ -1,6 +1,5 @@
 #include "battle/bosses/Boss0A.h"
 
-#include "battle/hero/Player.h"
 #include "battle/skills/PlayerSkill.h"
 #include "core/tools/Tool.h"
 #include "engine/motion/Tween.h"
@@ -23,9 +22,7 @@ void Boss0A::SetInit() {
     Tool::SetCoroutine(*this, [this] { handOver(); }, deadTime);
 }
 
-void Boss0A::onFrame() {
-    if (!Player::self) return;
-    refreshBodyCenter();
+void Boss0A::stepPhase() {
     if (!isDead) countDown();
     SetCheckAnimState();
 }

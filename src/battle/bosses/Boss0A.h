@@ -13,10 +13,9 @@ public:
     float deadTime = 0;
     SCENE_FIELDS_AFTER(BossPhase, nextPartTF, intoPartTF, deadTime)
 
-    void onFrame() override;
-
 private:
     void SetInit() override;
+    void stepPhase() override;
     void depart() override;
     void handOver();
 };

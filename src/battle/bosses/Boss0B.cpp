@@ -1,7 +1,6 @@
 #include "battle/bosses/Boss0B.h"
 
 #include "battle/bosses/BossPart.h"
-#include "battle/hero/Player.h"
 #include "battle/skills/PlayerSkill.h"
 #include "core/state/Data.h"
 #include "engine/motion/Tween.h"
@@ -26,9 +25,7 @@ void Boss0B::SetInit() {
     curMoveSelectCD = firstMoveWait;
 }
 
-void Boss0B::onFrame() {
-    if (!Player::self) return;
-    refreshBodyCenter();
+void Boss0B::stepPhase() {
     // Unlike the first phase it acts before it counts down, and counts in every state: it goes on choosing moves as it
     // sinks.
     SetCheckAnimState();

@@ -9,14 +9,13 @@ class Boss0B : public BossPhase {
 public:
     SCENE_FIELDS_AFTER(BossPhase, hurtMultiple)
 
-    void onFrame() override;
-
     using Biont::SetReceiveAttack;
     /// Takes `attack` as it is: the parts apply `hurtMultiple`.
     void SetReceiveAttack(int attack, const Vec3& force, bool isCrit) override;
 
 private:
     void SetInit() override;
+    void stepPhase() override;
     void retireParts();
 };
 

@@ -1,6 +1,7 @@
 #include "battle/bosses/BossPhase.h"
 
 #include "battle/body/Combat.h"
+#include "battle/hero/Player.h"
 #include "core/time/TimeMgr.h"
 #include "engine/base/Random.h"
 
@@ -27,6 +28,12 @@ void BossPhase::SetInit() {
 
 float BossPhase::nextSkillCd() const {
     return static_cast<float>(Random::between(skillMinCd, skillMaxCd));
+}
+
+void BossPhase::onFrame() {
+    if (!Player::self) return;
+    refreshBodyCenter();
+    stepPhase();
 }
 
 void BossPhase::countDown() {

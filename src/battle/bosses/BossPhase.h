@@ -15,12 +15,15 @@ public:
     int curMoveNum = 0;  // -1 toward the start mark, 1 toward the end mark
 
     void onCreate() override;
+    void onFrame() override;
 
 protected:
     void SetInit() override;
     float nextSkillCd() const override;
-    /// The wait for the next move pick, and the cooldowns. Each phase has its own order of this and the state step.
+    /// The wait for the next move pick, and the cooldowns.
     void countDown();
+    /// The frame step while the hero is there: each phase has its own order of the countdown and the state step.
+    virtual void stepPhase() = 0;
 
     float curMoveSelectCD = 0;
 

@@ -69,8 +69,8 @@ Ref<UiMgr> statTables() {
 template <class Store>
 void Data::visitSave(Store store) {
     const Ref<UiMgr> tables = statTables();
-    const auto numbers = [&](std::string_view name, Table<int>& values, auto rangeOf) {
-        for (int i = 0; i < values.count(); ++i) store.number(concat(name, i), values[i], rangeOf(i));
+    const auto numbers = [&](std::string_view name, Table<int>& values, Range range) {
+        for (int i = 0; i < values.count(); ++i) store.number(concat(name, i), values[i], range);
     };
     for (int i = 0; i < heroCount; ++i) {
         const Player& hero = *players[i];
@@ -87,7 +87,9 @@ void Data::visitSave(Store store) {
     }
     store.number("Coin", saveCoin, amount);
     store.number("Diamond", saveDiamond, amount);
-    numbers("PetLevels", savePetLevels, [&](int petI) { return upTo(tables->upPetCost[petI].maxLevel); });
+    for (int i = 0; i < savePetLevels.count(); ++i) {
+        store.number(concat("PetLevels", i), savePetLevels[i], upTo(tables->upPetCost[i].maxLevel));
+    }
     store.flag("IsVip0", saveIsVip0);
     store.flag("IsVip1", saveIsVip1);
     store.flag("IsVip2", saveIsVip2);
@@ -97,8 +99,8 @@ void Data::visitSave(Store store) {
     store.flag("isGreenBagBuyed", isGreenBagBuyed);
     store.flag("isHeroBagBuyed", isHeroBagBuyed);
     for (int i = 0; i < heroCount; ++i) store.flag(concat("isPlayer", i, "Skill4Buyed"), isSkill4Buyed(i));
-    numbers("Missions", saveMissions, [](int) { return upTo(mostStars); });
-    numbers("CoinMissions", saveCoinMissions, [](int) { return upTo(mostStars); });
+    numbers("Missions", saveMissions, upTo(mostStars));
+    numbers("CoinMissions", saveCoinMissions, upTo(mostStars));
     store.number("GameTeachI", saveGameTeachI, {tutorialsNotBegun, tutorialsDone}, tutorialsNotBegun);
     store.number("ShieldNum", saveShieldNum, amount);
     store.flag("IsMusic", saveIsMusic, true);
@@ -113,7 +115,7 @@ void Data::visitSave(Store store) {
     store.number("CoinPassChapterI", saveCoinPassChapterI, indexOrNone(coinChapterCount), -1);
     store.number("PetI", savePetI, indexOrNone(petCount), -1);
     store.number("PetFood", savePetFood, amount);
-    numbers("OrderWingDeb", saveOrderWingDebs, [](int) { return amount; });
+    numbers("OrderWingDeb", saveOrderWingDebs, amount);
     store.flag("IsShowNewChapter", saveIsShowNewChapter);
     store.number("PayNum", savePayNum, amount);
     // A run counts on from the best score's waves, which must fit an int.
