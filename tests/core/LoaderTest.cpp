@@ -26,19 +26,21 @@ TEST_F(LoaderTest, ARunStartsBehindTheLoadingScreenWithNothingLeftOfTheLast) {
     EXPECT_EQ(data.curVipReviveNum, 1);
 }
 
-TEST_F(LoaderTest, ALevelThatCannotBeLoadedLeadsBackToHeroSelection) {
-    game.start();
-    ChapterMgr& loader = *ChapterMgr::self;
-    Data::self->SetSaveData();
-    game.frames();
-    const Json before = game.prefs();
+TEST_F(LoaderTest, ALevelThatCannotBeLoadedOrStartedLeadsBackToHeroSelection) {
+    // The empty level opens, but has nowhere for a hero to start.
+    for (const char* level : {"NoSuchLevel", "Clear"}) {
+        game.restart();
+        Data::self->SetSaveData();
+        game.frames();
+        const Json before = game.prefs();
 
-    loader.mainChapters[0].sceneName = "NoSuchLevel";
-    EXPECT_THROW(game.chapter(0), std::exception);
-    ASSERT_TRUE(game.waitFor([&] { return game.sees("加载失败"); }));
-    EXPECT_TRUE(UiMgr::self->selectRolePanel && game.state().page == static_cast<int>(LogUiPos::SelectRole));
-    EXPECT_FALSE(game.isShown("LoadPanel") || game.isShown("GamePanel"));
-    for (const char* key : {"PassChapterI", "Coin", "Missions0"}) EXPECT_EQ(game.prefs()[key], before[key]);
+        ChapterMgr::self->mainChapters[0].sceneName = level;
+        EXPECT_THROW(game.chapter(0), std::exception);
+        ASSERT_TRUE(game.waitFor([&] { return game.sees("加载失败"); })) << level;
+        EXPECT_TRUE(UiMgr::self->selectRolePanel && game.state().page == static_cast<int>(LogUiPos::SelectRole));
+        EXPECT_FALSE(game.isShown("LoadPanel") || game.isShown("GamePanel") || game.state().hero) << level;
+        for (const char* key : {"PassChapterI", "Coin", "Missions0"}) EXPECT_EQ(game.prefs()[key], before[key]);
+    }
 }
 
 TEST_F(LoaderTest, TheDirectStartPlaysTheFirstChapterWithoutTheMenus) {

@@ -42,7 +42,9 @@ TEST_F(DownloadTest, AChapterIsDownloadedAndPlayedAfterEachKindOfFailure) {
     std::string corrupt = bundle;
     corrupt[corrupt.size() / 2] ^= 1;
     const Json save = game.prefs();
-    const LoopbackServer::Answer failures[] = {{.body = bundle, .isCutOff = true}, {.body = corrupt}, {.status = 404}};
+    // The last arrives whole, but with a level that would not open.
+    const LoopbackServer::Answer failures[] = {
+        {.body = bundle, .isCutOff = true}, {.body = corrupt}, {.status = 404}, {Bundle::pack({{"Faraway", "[3]"}})}};
 
     for (const auto& failure : failures) {
         server.answerWith(failure);

@@ -13,6 +13,7 @@
 #include "core/ui/TipPanel.h"
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/Registry.h"
 #include "menus/title/StartPanel.h"
@@ -29,6 +30,7 @@ constexpr float stageEntrySpeedShare = 0.3F;
 constexpr double stageEntryStepSeconds = 0.5, stageSettleSeconds = 1;
 
 constexpr const char* loadFailedTip = "关卡加载失败，请检查网络后重试！";
+constexpr std::string_view startPointName = "StartPoint";
 
 /// A player without a pet borrows the last one for the chapter that teaches pets.
 void choosePet(Data& data) {
@@ -43,6 +45,14 @@ void createPet(const Data& data) {
 
 Ref<Player> createHero(const Data& data, const Vec3& at) {
     return copyOf(data.players[data.curPlayerI], at);
+}
+
+/// A main chapter's hero starts where its level says, so a level that has opened without saying, such as a broken
+/// download, cannot be played.
+bool canStartIn(const std::string& level) {
+    if (Data::self->curChapterMode != ChapterMode::Main || Object::find(startPointName)) return true;
+    Console::error(concat("level ", level, " has no ", startPointName));
+    return false;
 }
 
 }  // namespace
@@ -65,7 +75,7 @@ Sequence ChapterMgr::directStart() {
     const Ref<LoadPanel> screen = UiMgr::self->loadPanel;
     screen->show();
     co_await screen->StartLoadScene(mainChapters[0].sceneName);
-    if (screen->hasFailed()) {
+    if (screen->hasFailed() || !canStartIn(mainChapters[0].sceneName)) {
         UiMgr::self->tipPanel->SetTip(loadFailedTip);
         co_return;
     }
@@ -152,7 +162,7 @@ Sequence ChapterMgr::loadLevel(std::string level, bool isBundleNeeded) {
         co_await until([fetch] { return fetch->isDone; });
     }
     co_await screen->StartLoadScene(level);
-    if (screen->hasFailed()) {
+    if (screen->hasFailed() || !canStartIn(level)) {
         RunExit::returnToMenus({}, [] { UiMgr::self->tipPanel->SetTip(loadFailedTip); });
         co_return;
     }
@@ -167,7 +177,7 @@ void ChapterMgr::SetInstantiateInitPrefab() {
     Data& data = *Data::self;
     const bool isMain = data.curChapterMode == ChapterMode::Main;
     choosePet(data);  // first, since the hero takes its pet's bonuses as it is made
-    const Ref<Player> hero = createHero(data, isMain ? Object::find("StartPoint")->position() : Vec3::zero);
+    const Ref<Player> hero = createHero(data, isMain ? Object::find(startPointName)->position() : Vec3::zero);
     isMain ? hero->SetGameStartState() : hero->SetAttackStartState();
     createPet(data);
 

@@ -10,12 +10,14 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/PerGame.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Bundle.h"
 #include "engine/platform/Disk.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/SystemTime.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Levels.h"
 
 namespace ember::Network {
 namespace fs = std::filesystem;
@@ -28,6 +30,10 @@ struct Job {
 
     std::weak_ptr<Transfer> seenByGame;
     std::string folderToMount;
+    /// A fetched bundle, which enters the cache only once each of its levels has been built apart. That is work for
+    /// the game's thread, one level a step so that the game keeps its pace.
+    Bundle::Contents fetched;
+    std::vector<std::pair<std::string, Json>> unchecked;
     Transfer outcome;
     std::atomic<double> progress = 0;
     std::atomic<bool> isOver = false;
@@ -103,9 +109,29 @@ fs::path cacheFolder() {
     return temporary;
 }
 
+/// True once no level of a fetched bundle is left to try.
+bool checkNextLevel(Job& job) {
+    if (job.unchecked.empty() || !job.outcome.error.empty()) return true;
+    const auto [name, level] = std::move(job.unchecked.back());
+    job.unchecked.pop_back();
+    try {
+        Levels::check(name, level);
+    } catch (const std::exception& error) {
+        job.outcome.error = concat("bad bundle: ", error.what());
+    }
+    return job.unchecked.empty() || !job.outcome.error.empty();
+}
+
 void finish(const Job& job, Transfer& transfer) {
     transfer = job.outcome;
     transfer.isDone = true;
+    if (transfer.error.empty() && !job.fetched.empty()) {
+        try {
+            Bundle::install(job.fetched, job.folderToMount);
+        } catch (const std::exception& error) {
+            transfer.error = error.what();
+        }
+    }
     if (!transfer.error.empty()) return;
     transfer.progress = 1;
     if (!job.folderToMount.empty() && state().mounted.insert(job.folderToMount).second) {
@@ -143,8 +169,9 @@ TransferHandle downloadBundle(std::string url, int version) {
         addJob(transfer, folder).isOver = true;
         return transfer;
     }
-    const auto fetch = [url, folder](Job& job, const std::stop_token& stop) {
-        Bundle::install(Bundle::unpack(Http::get(url, stop, job.progress)), folder);
+    const auto fetch = [url](Job& job, const std::stop_token& stop) {
+        job.fetched = Bundle::unpack(Http::get(url, stop, job.progress));
+        for (const auto& [name, text] : job.fetched) job.unchecked.emplace_back(name, Json::parse(text).value());
     };
     return start(url, fetch, folder);
 }
@@ -156,6 +183,7 @@ void deliver() {
         if (!transfer) {
             job.thread.request_stop();
         } else if (isOver) {
+            if (!checkNextLevel(job)) return false;
             finish(job, *transfer);
         } else {
             transfer->progress = job.progress;

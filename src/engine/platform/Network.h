@@ -36,7 +36,8 @@ void setReachability(Reachability reachability);
 TransferHandle postForm(std::string url, Form form);
 /// Times a TCP connection, which needs no privileges. `host` may end in ":port".
 TransferHandle ping(std::string host);
-/// Fetches the bundle unless the cache has this address and version, checks it, and mounts it into `Content`.
+/// Fetches the bundle unless the cache has this address and version, and mounts it into `Content`. A bundle enters the
+/// cache only once every level in it has been built apart, as it would open, and fails otherwise.
 TransferHandle downloadBundle(std::string url, int version);
 
 /// Called by the platform layer alone.

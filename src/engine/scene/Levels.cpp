@@ -76,6 +76,12 @@ void open(const std::string& name, const std::vector<FieldOverride>& overrides) 
     replaceLevel(name, Content::read(fileOf(name)), overrides);
 }
 
+void check(const std::string& name, const Json& level) {
+    TreeLoader loader;
+    loader.addLevel(level, fileOf(name));
+    loader.loadFields();
+}
+
 bool exists(const std::string& name) {
     return Content::exists(fileOf(name));
 }

@@ -31,6 +31,8 @@ std::shared_ptr<const LevelLoad> loadInBackground(std::string name);
 /// Not from inside a step. Fails if the level cannot be loaded.
 void open(const std::string& name, const std::vector<FieldOverride>& overrides = {});
 bool exists(const std::string& name);
+/// Throws, saying why, when `level` would not open as level `name`. Builds nothing that stays; not from another thread.
+void check(const std::string& name, const Json& level);
 
 const std::string& currentName();
 /// Scaled.

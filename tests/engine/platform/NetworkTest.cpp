@@ -11,6 +11,7 @@ namespace ember {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class NetworkTest : public testing::Test {
@@ -68,9 +69,24 @@ TEST_F(NetworkTest, ABundleIsMountedAndFetchedOncePerVersion) {
     EXPECT_THAT(server.takeRequests(), ElementsAre("/bundle"));
 }
 
+/// A level of that many objects, each the only child of the one before.
+std::string nestedLevel(int depth) {
+    std::string level = R"({"name": "Deepest"})";
+    for (int i = 1; i < depth; ++i) level = R"({"children": [)" + level + "]}";
+    return "[" + level + "]";
+}
+
 TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
     std::string flipped = bundle;
     flipped[flipped.size() / 2] ^= 1;
+    // Whole and well formed, but with a level that would not open: the bundle is refused as a whole.
+    const std::string good = R"([{"name": "Ground"}])";
+    const std::string wouldNotOpen[] = {
+        "[3]",
+        R"([{"name": "Odd", "components": [{"class": "NoSuchComponent"}]}])",
+        R"([{"name": "Odd", "layer": "NoSuchLayer"}])",
+        nestedLevel(94),
+    };
     const LoopbackServer::Answer answers[] = {
         {.status = 404},
         {.body = bundle, .isCutOff = true},
@@ -84,6 +100,11 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
     for (const auto& answer : answers) {
         server.answerWith(answer);
         EXPECT_NE(download(1).error, "");
+        EXPECT_FALSE(Levels::exists("Faraway"));
+    }
+    for (const std::string& level : wouldNotOpen) {
+        server.answerWith({Bundle::pack({{"Faraway", good}, {"Other", level}})});
+        EXPECT_THAT(download(1).error, HasSubstr("levels/Other.json")) << level;
         EXPECT_FALSE(Levels::exists("Faraway"));
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
