@@ -173,6 +173,9 @@ public:
     void SetJumpNum(int jumpNum) { curJumpNum = jumpNum; }
     /// Ignored while a win is under way.
     void SetWinState();
+    /// The run's last enemy has fallen or its goal is reached, and its victory screen is to follow. A boss that falls
+    /// in the endless mode only ends a stage.
+    static bool isRunWon();
 
     // Buffs and pickups.
     void SetShieldBuff();

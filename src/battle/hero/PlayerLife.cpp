@@ -36,6 +36,8 @@ void Player::SetReceiveAttack(int attack, const Vec3& force) {
 void Player::stepDeath() {
     if (!isWaitDead || !hasEnded("Dead")) return;
     isWaitDead = false;
+    // A hero who falls with the last enemy has still won: the win goes on, and no revive is offered for it.
+    if (isRunWon()) return;
 
     Data& data = *Data::self;
     if (data.curVipReviveNum > 0) {
@@ -62,6 +64,11 @@ void Player::SetRevive() {
 std::function<bool()> Player::liesDead() {
     return
         [hero = Ref<Player>(this)] { return hero && hero->curStateType == StateType::Dead && !Data::self->isGameOver; };
+}
+
+bool Player::isRunWon() {
+    const Data& data = *Data::self;
+    return data.isGameWin && data.curChapterMode != ChapterMode::AttackEndless;
 }
 
 void Player::SetWinState() {

@@ -56,6 +56,11 @@ void DeadPanel::onStart() {
     DoubleGiftBoxManager::Instance().TryShow(GiftPushPageId::Revive);
 }
 
+void DeadPanel::onFrame() {
+    // The last enemy may fall in the very step in which the hero's death opened this screen: that run is won.
+    if (Player::isRunWon() && !RunExit::isLeaving()) hide();
+}
+
 void DeadPanel::onClose() {
     UiMgr::self->isFromDead = false;
     for (const Ref<Object>& group : {vipParentObj, awardParentObj, infiniteTitleObj}) group->hide();

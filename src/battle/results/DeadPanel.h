@@ -16,6 +16,7 @@ public:
     SCENE_FIELDS(vipRelive, beStrong, vipParentObj, awardParentObj, infiniteTitleObj, reliveRMBText)
 
     void onStart() override;
+    void onFrame() override;
 
     void Relive();
     void VipRelive();

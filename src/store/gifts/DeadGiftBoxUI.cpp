@@ -33,6 +33,7 @@ void DeadGiftBoxUI::onEnable() {
 }
 
 void DeadGiftBoxUI::onFrame() {
+    if (Player::isRunWon()) return ReviveFail();
     remainingTime_ = std::max(remainingTime_ - TimeMgr::deltaTime(), 0.0);
     showTime();
     if (remainingTime_ <= 0) ReviveFail();
@@ -82,7 +83,8 @@ void DeadGiftBoxUI::ReviveSuccess() {
 void DeadGiftBoxUI::ReviveFail() {
     if (!isShown()) return;  // a victory has closed it meanwhile
     hide();
-    UiMgr::self->DeadPanelTF->show();
+    // The pet may have brought the last enemy down while the box was up: that run is won, not lost.
+    if (!Player::isRunWon()) UiMgr::self->DeadPanelTF->show();
 }
 
 }  // namespace ember

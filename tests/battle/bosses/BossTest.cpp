@@ -2,6 +2,7 @@
 #include "battle/bosses/Boss0A.h"
 #include "battle/bosses/Boss0B.h"
 #include "battle/enemies/EnemyTest.h"
+#include "store/gifts/DeadGiftBoxDataManager.h"
 
 namespace ember {
 namespace {
@@ -71,6 +72,85 @@ TEST_F(BossTest, TheDragonsBodyActsBeforeItCountsDownAndCountsOnAsItSinks) {
     body->curSkillCD = 1;
     game.frames(3);
     EXPECT_LT(body->curSkillCD, 1);
+}
+
+/// A hero and a boss who fall close together: whoever falls first, a run whose boss is down ends in its victory.
+class BossAndHeroFall : public EnemyTest {
+protected:
+    Ref<Enemy> meetBoss() {
+        enter("BossWave");
+        EXPECT_TRUE(game.waitFor([] { return Object::findComponent<Boss>() && data().curAttackModeEnemyNum == 2; }));
+        return Object::findComponent<Boss>();
+    }
+    static void fell() {
+        hero().curShieldBuffTime = 0;
+        hero().SetReceiveAttack(Biont::killAttack, Vec3::zero);
+    }
+    static bool isBoxShown() { return DeadGiftBoxDataManager::Instances()->deadGiftBoxUI->isShown(); }
+    static bool isOffering() { return isBoxShown() || UiMgr::self->DeadPanelTF->isShown(); }
+
+    /// Steps until the victory screen, and notes whether a revive was offered on the way.
+    [[nodiscard]] bool winWithoutAnOffer() {
+        bool wasOffered = false;
+        const bool isWon = game.waitFor([&] {
+            wasOffered |= isOffering();
+            return UiMgr::self->GameWinPanelTF->isShown();
+        });
+        return isWon && !wasOffered && !isOffering();
+    }
+};
+
+TEST_F(BossAndHeroFall, ABossThatFallsWhileTheHeroLiesDeadWinsTheRunAndOffersNoRevive) {
+    enum class Then { FallSoon, AwaitTheBox, AwaitTheDeathScreen };
+    const struct {
+        const char* name;
+        int boxShows;
+        Then then;
+    } cases[] = {
+        {"the boss falls before the death clip ends", 0, Then::FallSoon},
+        {"the same with the revive box on offer", 1, Then::FallSoon},
+        {"the boss falls while the revive box is up", 1, Then::AwaitTheBox},
+        {"the boss falls in the step that opened the death screen", 0, Then::AwaitTheDeathScreen},
+    };
+    for (const auto& [name, boxShows, then] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<Enemy> boss = meetBoss();
+        *DeadGiftBoxDataManager::showTimes = boxShows;
+        fell();
+        switch (then) {
+            case Then::FallSoon: game.frames(12); break;
+            case Then::AwaitTheBox: ASSERT_TRUE(game.waitFor(isBoxShown)); break;
+            case Then::AwaitTheDeathScreen:
+                ASSERT_TRUE(game.waitFor([] { return UiMgr::self->DeadPanelTF->isShown(); }));
+                break;
+        }
+        ASSERT_EQ(hero().curStateType, Player::StateType::Dead);
+        kill(boss);
+        game.frames();  // an offer that is up gives way in the next step
+        EXPECT_TRUE(winWithoutAnOffer());
+        EXPECT_EQ(hero().curStateType, Player::StateType::Dead) << "nothing has revived the hero";
+        EXPECT_EQ(*DeadGiftBoxDataManager::showTimes, then == Then::AwaitTheBox ? 0 : boxShows);
+        EXPECT_EQ(game.state().pauses, 0);
+    }
+}
+
+TEST_F(BossAndHeroFall, AHeroStruckAfterTheBossFellCannotLoseTheRun) {
+    const Ref<Enemy> boss = meetBoss();
+    *DeadGiftBoxDataManager::showTimes = 1;
+    kill(boss);
+    fell();
+    EXPECT_EQ(hero().curHp, hero().maxHp);
+    EXPECT_TRUE(winWithoutAnOffer());
+    EXPECT_EQ(hero().curStateType, Player::StateType::Win);
+}
+
+TEST_F(BossAndHeroFall, InTheEndlessModeABossEndsOnlyAStageSoAFallStillEndsTheRun) {
+    startGame();
+    game.endless();
+    fell();
+    data().isGameWin = true;  // a boss that fell with the hero, before the next stage
+    EXPECT_TRUE(game.waitFor([] { return UiMgr::self->DeadPanelTF->isShown(); }));
+    EXPECT_FALSE(UiMgr::self->GameWinPanelTF->isShown());
 }
 
 using LongBossTest = EnemyTest;
