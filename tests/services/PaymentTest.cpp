@@ -63,6 +63,7 @@ TEST_F(PaymentTest, ARequestTurnedAwayTellsThePlayerWhatStillWaits) {
     answer("1");
     EXPECT_EQ(successes, 1) << "only the first request's goods";
     EXPECT_FALSE(Payment::self->hasWaitedTooLong());
+    EXPECT_FALSE(game.sees("还在等待结果")) << "the tip would say what is no longer so";
 }
 
 TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {

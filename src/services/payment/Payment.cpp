@@ -88,6 +88,7 @@ void Payment::handleResult(const std::string& result) {
         guarded("Payment::handleResult", loseAction);
     }
     isPaying = false;
+    PaymentWait::answered();
 }
 
 void Payment::deliver() {

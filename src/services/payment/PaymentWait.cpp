@@ -3,6 +3,7 @@
 #include "core/ui/TipPanel.h"
 #include "core/ui/UiMgr.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Text.h"
 #include "services/payment/Payment.h"
 #include "services/payment/ReadData.h"
 
@@ -32,6 +33,13 @@ void tell(std::string tip) {
 
 void tellStillWaiting() {
     tell(stillWaiting(Payment::self->payPointI));
+}
+
+void answered() {
+    const TipPanel* tip = UiMgr::self ? UiMgr::self->tipPanel.get() : nullptr;
+    if (tip && tip->isShown() && tip->tipText->text == stillWaiting(Payment::self->payPointI)) {
+        UiMgr::self->tipPanel->closeTip();
+    }
 }
 
 }  // namespace ember::PaymentWait

@@ -21,5 +21,7 @@ constexpr const char* gaveUp = "支付暂时没有结果，先继续游戏吧！
 void tell(std::string tip);
 /// The tip that the pending payment still waits.
 void tellStillWaiting();
+/// Once the payment has its answer, that tip would say what is no longer so: it goes, if it is still up.
+void answered();
 
 }  // namespace ember::PaymentWait
