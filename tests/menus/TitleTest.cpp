@@ -2,6 +2,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/TextInput.h"
 #include "menus/MenuTest.h"
+#include "services/payment/PayPoint.h"
+#include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 namespace {
@@ -131,6 +134,22 @@ TEST_F(Title, TheBackKeyClosesEachPanelBeforeItAsksToExit) {
     EXPECT_THAT(takeCalls(game.android(), "exitGame"), IsEmpty());
     game.key("Escape");
     EXPECT_THAT(takeCalls(game.android(), "exitGame"), SizeIs(1));
+}
+
+TEST_F(Title, WhileAPaymentWaitsTheBackKeySaysSoUntilTheWaitHasLastedTooLong) {
+    game.options.android.set("payment", "never");
+    startAtTitle(5);
+    game.frames(5);
+    Payment::self->SetBuy(PayPoint::shields, [] {});
+    game.key("Escape");
+    EXPECT_TRUE(game.sees("“10个护盾”的支付还在等待结果"));
+    EXPECT_FALSE(game.sees("确定要离开吗"));
+    game.tap("Tip/Sheet/Ok");
+
+    game.seconds(PaymentWait::patienceSeconds);
+    game.key("Escape");
+    EXPECT_TRUE(game.sees("确定要离开吗"));
+    EXPECT_TRUE(game.state().paying) << "the bridge itself waits on";
 }
 
 TEST_F(Title, AnEntranceThatIsCutShortStartsOver) {

@@ -5,6 +5,7 @@
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 namespace {
@@ -43,6 +44,26 @@ TEST_F(PaymentTest, ARequestSucceedsOnceAtMostHoweverItIsAnswered) {
     EXPECT_EQ(successes, 2);
     EXPECT_EQ(data().savePayNum, 2);
     EXPECT_EQ(data().saveAllPayRmbNum, 10);
+}
+
+TEST_F(PaymentTest, ARequestTurnedAwayTellsThePlayerWhatStillWaits) {
+    start();
+    buy();
+    EXPECT_FALSE(game.sees("还在等待结果"));
+    Payment::self->SetBuy(PayPoint::smallDiamondPack, [this] { ++successes; });
+    buy(PayPoint::revive);
+    EXPECT_TRUE(game.sees("“10个护盾”的支付还在等待结果，请稍后再试！"));
+    EXPECT_TRUE(data().isGiftAlreadyBuy);
+    EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(10)"));
+
+    EXPECT_FALSE(Payment::self->hasWaitedTooLong());
+    game.seconds(PaymentWait::patienceSeconds);
+    EXPECT_TRUE(Payment::self->hasWaitedTooLong());
+    EXPECT_TRUE(game.state().paying);
+    answer("1");
+    EXPECT_EQ(successes, 1) << "only the first request's goods";
+    EXPECT_FALSE(Payment::self->hasWaitedTooLong());
+    EXPECT_FALSE(game.sees("还在等待结果")) << "the tip would say what is no longer so";
 }
 
 TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {

@@ -16,6 +16,19 @@ local dialogue = ui.group('Dialogue', [
   ]) { anchor: 'bottom', at: [0, 78], components+: [{ class: 'PopIn' }] },
 ]) { active: false };
 
+// Stands while a purchase waits for the store, and says so when a purchase is turned away; it stops no touch, so that
+// the pause button stays in reach. The code writes both lines.
+local payWait = ui.panel('PayWait', [480, 140], [
+  ui.image('Ring', 'ui/ring', [76, 76], [ui.icon('Goods', 'icons/shop', 40)]) {
+    anchor: 'left',
+    at: [60, 0],
+    color: ui.paleGold,
+    components+: [ui.pulse(1.1, 0.5)],
+  },
+  ui.heading('Title', '', 25) { align: 'Left', anchor: 'left', at: [120, 34], size: [330, 34] },
+  ui.paragraph('Line', '', [334, 60], 17) { align: 'TopLeft', anchor: 'left', at: [122, -20], color: ui.paleGold },
+]) { at: [0, 60], active: false, image+: { blocksTouches: false } };
+
 local handMark(name, text, icons) = ui.row(name, [
   ui.strong('Label', text, 19),
   ui.icon('First', icons[0], 28),
@@ -39,6 +52,7 @@ local pauseSheet = ui.group('Paused', [
 {
   objects: [
     dialogue,
+    payWait,
     ui.iconButton('Pause', 'icons/pause', call('stopGame'), side=54) { anchor: 'topRight', at: [-36, -36], key: pauseKey },
     pauseSheet,
   ],
@@ -48,6 +62,9 @@ local pauseSheet = ui.group('Paused', [
     dialogueText: 'Dialogue/Line',
     dialogheHeadIma: ['Dialogue/Guide', 'Dialogue/Hero'],
     dialogueHeroIma: 'Dialogue/Hero/Face',
+    payWaitTF: 'PayWait',
+    payWaitTitle: 'PayWait/Title',
+    payWaitText: 'PayWait/Line',
     StopBtn: 'Pause',
     stopPanel: 'Paused',
     btnSwitchIma: ['RightHand', 'LeftHand'],

@@ -84,6 +84,8 @@ public:
     Ref<Text> dialogueText;
     Table<Ref<Object>> dialogheHeadIma;
     Ref<Image> dialogueHeroIma;
+    Ref<Object> payWaitTF;  // while a purchase waits for the store
+    Ref<Text> payWaitTitle, payWaitText;
 
     SCENE_FIELDS(CtrlBtn, leftBtn, rightBtn, joyStick, BtnBg, Run, Attack, AttackOrJumpIma, attackOrJumpKey,
                  btnSwitchIma, StopBtn, buyPlayer2Btn, stopPanel, shopBtn, skillBtn, skillIcons, skillCDTmImage,
@@ -93,7 +95,8 @@ public:
                  ComboObjChild, ComboNumObj, BossHP, ComboNumImage, playerRunProgress, attackModeProgress,
                  setStartRunIma, setStartAttackIma, BossComeTF, CarnegeTF, vipReliveIma, GoNextTF, Xmove,
                  roleAppearPanel, BoxAward, Box, BoxAwardText, startAttackAudioClip, boxAwardAudioClip,
-                 startGameAudioClip, DialogueTF, dialogueText, dialogheHeadIma, dialogueHeroIma)
+                 startGameAudioClip, DialogueTF, dialogueText, dialogheHeadIma, dialogueHeroIma, payWaitTF,
+                 payWaitTitle, payWaitText)
 
     bool isDown = false;       // a move button is held
     bool isRight = false;      // and it is the right one
@@ -205,6 +208,11 @@ private:
     void consumeCallBack();
     void buyShield();
     void buyPetBack(int i);
+    /// Says what the purchase waits for, until the store answers or has kept the run paused long enough.
+    Sequence awaitPayment();
+    /// A purchase that the waiting payment turns away says so, on the HUD rather than in a dialog over the battle.
+    void tellPaymentBusy();
+    Sequence showPaymentLine(std::string line);
 
     Table<float> _skillCD;
     Vec3 initJoystickV3, initSkillImaV3;
@@ -219,6 +227,7 @@ private:
     bool isBossHpShow = false;
     Running dialogue_;
     PauseHold purchasePause_;
+    Running paymentNotice_;
 };
 
 }  // namespace ember

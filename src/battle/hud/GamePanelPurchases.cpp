@@ -6,10 +6,12 @@
 #include "core/ui/AchievePanel.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "menus/pets/PetPanel.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 #include "store/offers/PackPanels.h"
 #include "store/purchase/BattleRefresh.h"
 #include "store/purchase/SecondSure.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int shieldsInPack = 10, shieldPackYuan = 5;
 constexpr int shieldItemId = 3;
+/// How long the HUD shows that a purchase was turned away, or that it has stopped waiting.
+constexpr double paymentNoticeSeconds = 3;
 
 void logShieldPage() {
     const bool isChapter = Data::self->curChapterMode == ChapterMode::Main;
@@ -50,7 +54,7 @@ void GamePanel::setDefense() {
     if (!Player::self || Player::self->curShieldBuffTime > 0 || TimeScaleTool::GetCurIsPause()) return;
     if (Data::self->saveShieldNum > 0) return consumeCallBack();
     // The bridge would drop this request, and nothing would end the pause.
-    if (Payment::self->isPaying) return;
+    if (Payment::self->isPaying) return tellPaymentBusy();
 
     purchasePause_.take();
     if (!UiMgr::self->isMobile) return buyShield();
@@ -81,10 +85,12 @@ void GamePanel::buyShield() {
         isRunGoingOn() ? consumeCallBack() : Data::self->SetSaveData();
     };
     Payment::self->SetBuy(PayPoint::shields, deliver, [this] { purchasePause_.release(); });
+    paymentNotice_.stop();
+    paymentNotice_ = run(awaitPayment());
 }
 
 void GamePanel::buyPet(int i) {
-    if (Payment::self->isPaying) return;
+    if (Payment::self->isPaying) return tellPaymentBusy();
     const int payPoint = UiMgr::self->PetPanelTF->petSdk[i].sdkId;
     const auto deliver = [this, i, payPoint] {
         buyPetBack(i);
@@ -93,6 +99,37 @@ void GamePanel::buyPet(int i) {
     };
     purchasePause_.take();
     Payment::self->SetBuy(payPoint, deliver, [this] { purchasePause_.release(); });
+    paymentNotice_.stop();
+    paymentNotice_ = run(awaitPayment());
+}
+
+Sequence GamePanel::awaitPayment() {
+    // Off Android the purchase is over before it is awaited.
+    if (!purchasePause_.isHeld()) co_return;
+    payWaitTitle->text = PaymentWait::heading;
+    payWaitText->text = PaymentWait::buying(Payment::self->payPointI);
+    payWaitTF->show();
+    co_await until([this] { return !purchasePause_.isHeld() || Payment::self->hasWaitedTooLong(); });
+    payWaitTF->hide();
+    if (!purchasePause_.isHeld()) co_return;
+    // The run goes on; a success that comes later still delivers.
+    purchasePause_.release();
+    co_await showPaymentLine(PaymentWait::gaveUp);
+}
+
+void GamePanel::tellPaymentBusy() {
+    // A purchase that waits already says what for.
+    if (purchasePause_.isHeld()) return;
+    paymentNotice_.stop();
+    paymentNotice_ = run(showPaymentLine(PaymentWait::stillWaiting(Payment::self->payPointI)));
+}
+
+Sequence GamePanel::showPaymentLine(std::string line) {
+    payWaitTitle->text = PaymentWait::heading;
+    payWaitText->text = std::move(line);
+    payWaitTF->show();
+    co_await unscaledSeconds(paymentNoticeSeconds);
+    payWaitTF->hide();
 }
 
 void GamePanel::buyPetBack(int i) {

@@ -14,6 +14,7 @@
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "menus/wings/WingUpPanel.h"
 #include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 #include "store/gifts/GiftController.h"
 
 namespace ember {
@@ -52,7 +53,9 @@ void UiMgr::onFrame() {
 }
 
 void UiMgr::handleBackKey() {
-    if ((teachPanel && teachPanel->isTeaching) || Payment::self->isPaying) return;
+    if (teachPanel && teachPanel->isTeaching) return;
+    // The store's own sheet takes the key while it asks. One that has not answered for long is not asking any more.
+    if (Payment::self->isPaying && !Payment::self->hasWaitedTooLong()) return PaymentWait::tellStillWaiting();
     if (const auto close = PanelAction.top()) (*close)();
 }
 

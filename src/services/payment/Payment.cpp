@@ -1,6 +1,7 @@
 #include "services/payment/Payment.h"
 
 #include "core/state/Data.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemTime.h"
@@ -8,6 +9,7 @@
 #include "services/SdkClasses.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/PaymentSDK.h"
+#include "services/payment/PaymentWait.h"
 #include "services/payment/ReadData.h"
 
 namespace ember {
@@ -35,7 +37,7 @@ void Payment::onStart() {
 
 void Payment::SetBuy(int payPoint, Action succeedAction, While isWanted) {
     Data::self->isGiftAlreadyBuy = true;
-    if (isPaying) return;
+    if (dropsRequest()) return;
     if (Platform::isAndroid()) return charge(payPoint, std::move(succeedAction), {}, std::move(isWanted));
 
     payPointI = payPoint;
@@ -44,11 +46,20 @@ void Payment::SetBuy(int payPoint, Action succeedAction, While isWanted) {
 }
 
 void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
-    if (isPaying) return;
+    if (dropsRequest()) return;
     if (Platform::isAndroid()) {
         return charge(payPoint, std::move(succeedAction), std::move(loseAction), std::move(isWanted));
     }
     succeedAction();
+}
+
+bool Payment::hasWaitedTooLong() const {
+    return isPaying && Clock::unscaledTime() - pendingSince_ >= PaymentWait::patienceSeconds;
+}
+
+bool Payment::dropsRequest() const {
+    if (isPaying) PaymentWait::tellStillWaiting();
+    return isPaying;
 }
 
 void Payment::charge(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
@@ -57,6 +68,7 @@ void Payment::charge(int payPoint, Action succeedAction, Action loseAction, Whil
     payLoseAction = std::move(loseAction);
     isWanted_ = std::move(isWanted);
     isPaying = isUndelivered_ = true;
+    pendingSince_ = Clock::unscaledTime();
     const bool isAsked = PaymentSDK::getInstance().doCharge(payPoint);
     if (isAsked) return;
     handleResult(PaymentResultCode::CHARGE_FAILED);
@@ -76,6 +88,7 @@ void Payment::handleResult(const std::string& result) {
         guarded("Payment::handleResult", loseAction);
     }
     isPaying = false;
+    PaymentWait::answered();
 }
 
 void Payment::deliver() {

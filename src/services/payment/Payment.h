@@ -13,9 +13,13 @@ class Payment : public Component {
 public:
     static inline Ref<Payment> self;
 
-    /// A request waits for its answer, with no time-out. Further requests are dropped meanwhile.
+    /// A request waits for its answer, with no time-out. Further requests are dropped meanwhile, and the player is
+    /// told why.
     bool isPaying = false;
     int payPointI = 0;
+
+    /// The request has waited longer than a screen holds the player for it. The bridge still waits.
+    bool hasWaitedTooLong() const;
 
     void onCreate() override;
     void onStart() override;
@@ -46,6 +50,8 @@ public:
 
 private:
     void charge(int payPoint, Action succeedAction, Action loseAction, While isWanted);
+    /// True, with a tip for the player, while another request waits.
+    bool dropsRequest() const;
     void deliver();
     void recordSpend() const;
     void countPurchase(int payPoint) const;
@@ -54,6 +60,7 @@ private:
     While isWanted_;
     /// The last request has not succeeded yet.
     bool isUndelivered_ = false;
+    double pendingSince_ = 0;  // unscaled
 };
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 namespace {
@@ -118,6 +119,31 @@ TEST_F(HudShield, IsBoughtWhenNoneIsStoredAndUsedWithoutAPauseAfterwards) {
     ASSERT_TRUE(game.waitFor([] { return hero().curShieldBuffTime <= 0; }));
     game.key("L");
     expectShields(8, true);
+}
+
+TEST_F(HudShield, AnUnansweredPurchaseSaysWhatItWaitsForAndGivesTheRunBackInTime) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    game.key("L");
+    EXPECT_TRUE(game.sees("等待支付结果"));
+    EXPECT_TRUE(game.sees("正在购买：10个护盾"));
+    game.seconds(PaymentWait::patienceSeconds - 1);
+    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_TRUE(game.findControl("Pause")) << "the way out stays in reach";
+
+    game.seconds(1);
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(game.sees("正在购买"));
+    EXPECT_TRUE(game.sees("支付成功后，物品会自动到账"));
+    EXPECT_FALSE(game.isShown("TipPanel")) << "nothing stands over the battle";
+    game.seconds(3);
+    EXPECT_FALSE(game.sees("等待支付结果"));
+
+    game.key("L");
+    EXPECT_TRUE(game.sees("“10个护盾”的支付还在等待结果"));
+    EXPECT_EQ(game.state().pauses, 0);
+    answer("1");
+    expectShields(9, true);
 }
 
 TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {
