@@ -32,6 +32,19 @@ TEST_F(PanelsTest, APanelClosedFromUnderAnotherTakesOnlyItsOwnBackKeyEntry) {
     EXPECT_EQ(dialogsDismissed, 1);
 }
 
+TEST_F(PanelsTest, TheBackKeyGoesToThePanelInFrontThoughOneBehindOpenedLater) {
+    game.start();
+    UiMgr& ui = *UiMgr::self;
+    int dialogsDismissed = 0;
+    ui.tipPanel->SetTip("前面");
+    ui.tipMessage->showTips("后面", {}, [&] { ++dialogsDismissed; });
+    game.key("Escape");
+    EXPECT_FALSE(ui.tipPanel->isShown());
+    EXPECT_EQ(dialogsDismissed, 0);
+    game.key("Escape");
+    EXPECT_EQ(dialogsDismissed, 1);
+}
+
 TEST_F(PanelsTest, TheDialogRunsTheChoiceThatWasTappedAndMayBeOpenedAgainByIt) {
     game.start();
     const auto dialog = UiMgr::self->tipMessage;

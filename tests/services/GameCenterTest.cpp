@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "services/ServicesTest.h"
 #include "services/center/QuorvelSDKCallback.h"
 #include "services/center/QuorvelSDKMgr.h"
@@ -133,7 +135,8 @@ TEST_F(GameCenterTest, ADiscountIsCheckedBeforeAnyMoneyIsTaken) {
 TEST_F(GameCenterTest, APageAnswersItsRequestAndKeepsTheBackKeyToItself) {
     start();
     bool isBackKeySeen = false;
-    const auto entry = ui().PanelAction.push([&] { isBackKeySeen = true; });
+    const auto entry =
+        ui().PanelAction.push([&] { isBackKeySeen = true; }, [] { return std::numeric_limits<int>::max(); });
     std::optional<bool> isCancelled;
     NCommonAPI::AccountCancellation([&](bool answer) { isCancelled = answer; });
     game.frames(2);

@@ -106,6 +106,29 @@ TEST_F(OffersTest, TheDoubleGiftBoxGivesAFreePageAndThenAPaidOne) {
     EXPECT_FALSE(game.findControl("DoubleGift/Sheet/Take")) << "never again after a purchase";
 }
 
+TEST_F(OffersTest, TheBackKeyBelongsToTheDoubleGiftBoxOverTheScreenAndTheBagsUnderIt) {
+    // At hero selection a bag of the cascade opens before the box, and a gift order's pack after it.
+    startWith({{"DoubleGiftBox", "2_2_100_5"}, {"SpecialGiftBox", "0_0_9_99"}, {"ShowGiftsbox", "2_2_99_1"}});
+    tapThrough({"StartGame"});
+    const std::vector<const char*> under{"SelectRolePanel.SelectRolePanel", "GreenBag", "Player1PackPanel"};
+    const auto expectShown = [&](const std::vector<const char*>& panels, std::string_view when) {
+        for (const char* panel : panels) EXPECT_TRUE(game.isShown(panel)) << panel << ", " << when;
+    };
+    expectShown(under, "under the box");
+    for (int presses = 0; presses < 3; ++presses) game.key("Escape");
+    expectShown({"DoubleGiftBoxUI"}, "the free page is left only by claiming it");
+    expectShown(under, "after the back key on the free page");
+    EXPECT_FALSE(game.sees("退出游戏"));
+
+    tapThrough({"DoubleGift/Sheet/Take"});
+    waitOutRewards();
+    ASSERT_TRUE(game.findControl("DoubleGift/Sheet/Close")) << "the paid page";
+    game.key("Escape");
+    EXPECT_FALSE(game.isShown("DoubleGiftBoxUI")) << "the paid page closes as its × does";
+    expectShown(under, "once the box has closed");
+    EXPECT_EQ(data().saveCoin, 200);
+}
+
 TEST_F(OffersTest, FreeClaimsDuringTheTutorialLeaveTheCarouselAlone) {
     game.options.prefs.set("PassChapterI", -1);
     startWith({{"DoubleGiftBox", "1_2_100_1"}});

@@ -1,6 +1,7 @@
 #include "core/ui/Panel.h"
 
 #include "core/ui/UiMgr.h"
+#include "engine/ui/Canvas.h"
 
 namespace ember {
 
@@ -12,7 +13,11 @@ void Panel::onDisable() {
 }
 
 void Panel::holdBackKey(Action close) {
-    backKey_ = UiMgr::self->PanelAction.push(std::move(close));
+    // The key is for what the player sees in front, as a touch is, though a panel further back may open later.
+    backKey_ = UiMgr::self->PanelAction.push(std::move(close), [this] {
+        const Ref<Canvas> layer = object().getInParents<Canvas>();
+        return layer ? layer->sortingOrder() : 0;
+    });
 }
 
 void Panel::holdPage(LogUiPos page) {

@@ -20,7 +20,8 @@ protected:
 
     // To hold one of these again replaces the earlier hold; an entry then moves to the top.
 
-    /// The back key runs `close` while this is the topmost panel that holds it.
+    /// The back key runs `close` while this is the frontmost panel that holds it: of those drawn on one canvas, the
+    /// latest to hold it.
     void holdBackKey(Action close);
     void holdPage(LogUiPos page);
     void holdPause() { pause_.take(); }

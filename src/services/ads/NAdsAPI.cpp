@@ -83,9 +83,11 @@ AdStatus ShowBanner(int position, const std::string& bgColor_argb, bool bottom, 
 }
 
 void ShowChargeVideo() {
-    if (closeAds) return;
-    __InternalHelper::showAd(
-        {.position = chargeVideoPosition, .poolType = AdType::Video, .callback = tellChargeDialog});
+    // The dialog waits for one of its two answers, and the module gives none to a video that it could not ask for.
+    const bool isAsked = !closeAds && __InternalHelper::showAd({.position = chargeVideoPosition,
+                                                                .poolType = AdType::Video,
+                                                                .callback = tellChargeDialog}) != AdStatus::ERROR;
+    if (!isAsked) tellChargeDialog(false);
 }
 
 DateTime Now() {

@@ -18,7 +18,7 @@ void InitSDK();
 /// the SDK never reports is never answered.
 AdStatus ShowAd(int position, AdCallback callback);
 AdStatus ShowBanner(int position, const std::string& bgColor_argb, bool bottom, AdCallback callback);
-/// A rewarded video whose outcome goes to the SDK's charge dialog.
+/// A rewarded video whose outcome goes to the SDK's charge dialog; one that cannot be shown is an error to it.
 void ShowChargeVideo();
 
 /// The server's time once a configuration has carried it, so that setting the device's clock brings no new day.

@@ -19,6 +19,13 @@ void DoubleGiftBoxUI::Show(Page page) {
     UiMgr::self->doubleGiftBoxUI->ShowPage(page);
 }
 
+void DoubleGiftBoxUI::onOpen() {
+    // It stands in front of the screen that asked for it and of the bags that screen opens, so the key is its own.
+    holdBackKey([this] {
+        if (!page_.isFree) OnClose();
+    });
+}
+
 void DoubleGiftBoxUI::ShowPage(Page page) {
     page_ = page;
     for (const Ref<Object>& part : {rlFreeReward, chargeTitle}) part->setActive(page.isFree);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/ui/Panel.h"
 
 namespace ember {
 
 class Text;
 
-/// A pop-up of two pages: a free gift, then a second one that is free or paid. It takes neither the back key nor a
-/// pause, and a free page can be left only by claiming it.
-class DoubleGiftBoxUI : public Component {
+/// A pop-up of two pages: a free gift, then a second one that is free or paid. It takes no pause, and a free page can
+/// be left only by claiming it: there the back key does nothing, and on the paid page it closes the box as × does.
+class DoubleGiftBoxUI : public Panel {
 public:
     struct Page {
         bool isFree = true;
@@ -33,6 +33,8 @@ public:
     SCENE_HANDLERS(OnClickBuy, OnClose)
 
 private:
+    void onOpen() override;
+
     struct Gift {
         int diamonds;
         int coins;

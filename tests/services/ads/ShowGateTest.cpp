@@ -91,6 +91,22 @@ TEST_F(ShowGateTest, TheChargeDialogHearsHowItsVideoEnded) {
     }
 }
 
+TEST_F(ShowGateTest, TheChargeDialogHearsOfAVideoThatCouldNotBeAskedFor) {
+    const auto expectError = [&](std::string_view why) {
+        Android::sendMessage("AdChargeObj", "showAd");
+        seconds(3.1);
+        EXPECT_THAT(takeCalls(*android, "show"), ElementsAre("showError()")) << why;
+    };
+    start(bothPools);
+    android->settings.failingCalls = {"ShowAd"};
+    expectError("the SDK could not be asked");
+    android->settings.failingCalls = {};
+    NAdsAPI::closeAds = true;
+    expectError("adverts are switched off");
+    NAdsAPI::closeAds = false;
+    Console::takeLines();
+}
+
 TEST_F(ShowGateTest, ABannerThatWasAskedForIsShownWhenItHasLoaded) {
     open();
     EXPECT_EQ(NAdsAPI::ShowBanner(20, "#FF000000", true, {}), NO_CONFIG);
