@@ -7,6 +7,8 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/MenuTest.h"
 
 namespace ember {
@@ -87,7 +89,7 @@ TEST_F(ChapterMap, ANewChapterIsRevealedOnceAndOpensHoweverThatEnds) {
     EXPECT_TRUE(game.waitFor([] { return canTap(5); }, 1)) << "no dots";
 }
 
-TEST_F(ChapterMap, TheRoadToTheBossChaptersTakesTheHighestOpenOneElseTheLastPassed) {
+TEST_F(ChapterMap, TheRoadToTheBossChaptersTakesTheHighestOpenOneElseShowsTheFirstAndStartsNothing) {
     startAtMap(5);
     for (const auto& [passed, boss] : {std::pair{3, firstBoss}, {7, firstBoss}, {8, secondBoss}, {29, 29}}) {
         data().savePassChapterI = passed;
@@ -95,9 +97,34 @@ TEST_F(ChapterMap, TheRoadToTheBossChaptersTakesTheHighestOpenOneElseTheLastPass
         EXPECT_TRUE(game.sees(concat("第", boss + 1, "关"))) << passed;
         game.key("Escape");
     }
-    data().savePassChapterI = -1;
-    chapters().goBossChapter();
-    expectRunOf(0);
+    for (const int passed : {-1, 1}) {
+        reopenWith(passed);
+        ui().capterPanel->hide();
+        chapters().goBossChapter();
+        game.seconds(1);
+        EXPECT_THAT(game.state().screens, ElementsAre(chapterMap)) << passed;
+        EXPECT_FALSE(Player::self) << passed;
+        const Box window = Rect::of(chapters().capterFaRTF->object()).worldBox();
+        const double bossX = Rect::of(chapters().capter[firstBoss]->object()).worldBox().centre().x;
+        EXPECT_THAT(bossX, AllOf(Ge(window.min.x), Lt(window.max.x))) << passed;
+    }
+}
+
+TEST_F(ChapterMap, TheBackgroundFollowsTheListWithinItsRangeAndWaitsOutsideIt) {
+    startAtMap(5);
+    ScrollView& list = *chapters().capterFaRTF;
+    const auto backgroundX = [] { return Rect::of(chapters().BgRTF).anchoredPosition().x; };
+    for (const double towardsEnd : {-1e6, 1e6}) {
+        list.scrollBy(towardsEnd / 1e6 * 50);
+        game.frames();
+        const double followed = backgroundX();
+        list.scrollBy(towardsEnd);  // the end, where it would reach the edge of its range
+        game.frames();
+        EXPECT_EQ(backgroundX(), followed) << towardsEnd;
+        list.scrollBy(-towardsEnd / 1e6 * 50);
+        game.frames();
+        EXPECT_NE(backgroundX(), followed) << towardsEnd;
+    }
 }
 
 TEST_F(ChapterMap, OpeningItLeavesNothingOfACoinChapterNorAnythingThatIsNotOwned) {
@@ -207,8 +234,10 @@ using PetChoice = ChapterMap;
 
 TEST_F(PetChoice, StartsTheChapterLastTappedWithThePetAndWarnsAWeakHero) {
     game.options.prefs.set("PetLevels0", 1);
+    game.options.prefs.set("Coin", 600);
     startAtMap(5);
     chapter(firstBoss).needPowerNum = 9999;
+    chapter(firstBoss).needCoin = 500;
     game.tap(buttonOf(firstBoss));
     game.key("Escape");
     game.tap("ChoosePet");
@@ -223,8 +252,35 @@ TEST_F(PetChoice, StartsTheChapterLastTappedWithThePetAndWarnsAWeakHero) {
     EXPECT_FALSE(game.sees("战力不足"));
     game.tap("SelectPetPanel::gamePlay");
     game.tap("继续挑战");
+
+    // A boss chapter passed before costs its coins on this road as on the map's.
+    EXPECT_TRUE(game.isShown(bossDialog));
+    game.key("Escape");
+    game.seconds(1);
+    EXPECT_FALSE(Player::self);
+    EXPECT_EQ(data().savePetI, -1) << "the pet joins only the run that it was chosen for";
+    game.tap("ChoosePet");
+    game.tap("Pet0");
+    game.tap("SelectPetPanel::gamePlay");
+    game.tap("继续挑战");
+    game.tap("Enter");
     expectRunOf(firstBoss);
     EXPECT_EQ(data().curPetI, 0);
+    EXPECT_EQ(stored("Coin"), 100);
+}
+
+TEST_F(PetChoice, AsksForTheWingOfferBeforeAPlainChapterAsTheMapDoes) {
+    game.options.prefs.set("Player0WeaponsLevel", 25);
+    game.options.prefs.set("PetLevels0", 1);
+    startAtMap(5);
+    ui().isShowBannerVIP0 = true;
+    chapters().selectLevel = 6;
+    game.tap("ChoosePet");
+    game.tap("SelectPetPanel::gamePlay");
+    EXPECT_TRUE(game.isShown("OneVipPanel"));
+    EXPECT_FALSE(Player::self);
+    game.tap("OneVipPanel::goToPlay");
+    expectRunOf(6);
 }
 
 TEST_F(PetChoice, StartsNoChapterThatIsNotOpen) {

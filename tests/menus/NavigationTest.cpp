@@ -122,14 +122,16 @@ TEST_F(Navigation, NoDetourStrandsThePlayerInATutorial) {
     expectLessonSurvives("Tutorial/capBtn", {"Stronger"});
     EXPECT_TRUE(waitForHud());
 
-    // A pet's lack of food leads from the first stage straight into a run.
+    // A pet's lack of food before any boss chapter is open leads to the map, free of the lesson left behind.
     game.restart();
     tapSoon("Start");
     game.frames(2);
     ui().selectRolePanel->hide();
     chapters().goBossChapter();
-    ASSERT_TRUE(waitForHud());
     EXPECT_FALSE(game.state().teaching);
+    EXPECT_FALSE(Player::self);
+    game.key("Escape");
+    EXPECT_TRUE(game.isShown(heroSelection));
 }
 
 using LongFirstSitting = MenuTest;

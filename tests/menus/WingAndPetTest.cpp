@@ -138,11 +138,10 @@ TEST_F(WingTest, AWingFromTheSpecialUsersBagShowsOnTheUpgradeScreenBelowIt) {
 }
 
 TEST_F(WingTest, FromTheVictoryScreenTheBossChapterWaitsForTheRunToBeLeft) {
+    constexpr int bossI = 4;
     startAtHeroSelection();
-    // With no boss chapter open, the road starts the last chapter passed without asking.
     auto& chapters = ChapterMgr::self->mainChapters;
-    for (auto& chapter : chapters) chapter.isBoss = false;
-    chapters[5].sceneName = chapters[0].sceneName;
+    chapters[bossI].sceneName = chapters[0].sceneName;
     game.chapter(0);
     wingLevel(1) = data().curSavePlayer().normalWingI = 1;
     data().saveCoin = 9000;
@@ -156,12 +155,15 @@ TEST_F(WingTest, FromTheVictoryScreenTheBossChapterWaitsForTheRunToBeLeft) {
     ASSERT_TRUE(RunExit::isLeaving());
     EXPECT_EQ(data().curChapterI, 0);
 
+    ASSERT_TRUE(game.waitFor([&] { return game.isShown("CapterPanel.BossChapter"); }));
+    EXPECT_EQ(game.state().level, "Clear");
+    EXPECT_FALSE(ui().GameWinPanelTF->isShown());
+    game.tap("Enter");
     ASSERT_TRUE(game.waitFor([&] { return game.isShown("GamePanel"); }));
     game.seconds(2);
-    EXPECT_EQ(data().curChapterI, 5);
-    EXPECT_EQ(game.state().level, chapters[5].sceneName);
+    EXPECT_EQ(data().curChapterI, bossI);
+    EXPECT_EQ(game.state().level, chapters[bossI].sceneName);
     EXPECT_TRUE(game.state().hero);
-    EXPECT_FALSE(ui().GameWinPanelTF->isShown());
 }
 
 class PetScreenTest : public UpgradeTest {
@@ -235,6 +237,20 @@ TEST_F(PetScreenTest, TheRoadToTheBossChaptersLeavesNeitherAStrangeHeroNorTheCoi
     EXPECT_FALSE(game.isShown("SelectRolePanel.SelectRolePanel"));
     EXPECT_EQ(data().curPlayerI, 0);
     EXPECT_FALSE(data().isInVipCoin);
+}
+
+TEST_F(PetScreenTest, WithNoBossChapterOpenTheRoadShowsTheFirstAndStartsNothing) {
+    startAtHeroSelection(1);
+    data().savePetLevels[0] = 1;
+    data().saveCoin = 9000;
+    data().savePetFood = 0;
+    open();
+    press(raisePet);
+    EXPECT_TRUE(game.sees("口粮不足，前往通关BOSS副本可以获得口粮"));
+    press("TipMessage::OnSure");
+    game.seconds(2);
+    EXPECT_THAT(game.state().screens, testing::ElementsAre("CapterPanel.CapterPanel"));
+    EXPECT_FALSE(game.state().hero);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "menus/chapters/Capter.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "battle/tutorial/TeachPanel.h"
 #include "core/run/ChapterMgr.h"
 #include "core/state/Data.h"
 #include "core/tools/Tool.h"
@@ -94,6 +96,7 @@ void Capter::onEnable() {
 
 void Capter::onDisable() {
     ChapterList::onDisable();
+    petForRun_.reset();
     showProgress = false;
     showProgressNum = 0;
     if (!ShowChapterBtnTF) return;
@@ -165,12 +168,32 @@ void Capter::goSelectChapter() {
 void Capter::goBossChapter() {
     int chapterI = lastOpenChapterI();
     while (chapterI >= 0 && !isBoss(chapterI)) --chapterI;
-    if (chapterI < 0) chapterI = std::max(Data::self->savePassChapterI, 0);
-    showMapAt(chapterI);
-    SelectChapter(chapterI);
+    if (chapterI >= 0) {
+        showMapAt(chapterI);
+        return SelectChapter(chapterI);
+    }
+    // None is open yet: the player sees the one to reach, and no run starts that gives nothing of what they lack.
+    // A lesson left on a screen that this road passed by would hold the map's back button.
+    TeachPanel& tutorial = *UiMgr::self->teachPanel;
+    if (tutorial.isTeaching) tutorial.end();
+    int firstBossI = 0;
+    while (firstBossI < Data::mainChapterCount && !isBoss(firstBossI)) ++firstBossI;
+    showMapAt(firstBossI < Data::mainChapterCount ? firstBossI : lastOpenChapterI());
 }
 
 void Capter::SelectChapter(int level) {
+    petForRun_.reset();
+    askBeforeRun(level);
+    UiSound::click();
+    advanceMapTutorials();
+}
+
+void Capter::SelectChapterWithPet(int level, int petI) {
+    petForRun_ = petI;
+    askBeforeRun(level);
+}
+
+void Capter::askBeforeRun(int level) {
     const Data& data = *Data::self;
     UiMgr& ui = *UiMgr::self;
     selectLevel = level;
@@ -184,11 +207,10 @@ void Capter::SelectChapter(int level) {
     } else {
         goIntoLevel();
     }
-    UiSound::click();
-    advanceMapTutorials();
 }
 
 void Capter::goIntoLevel() {
+    if (petForRun_) Data::self->savePetI = *std::exchange(petForRun_, std::nullopt);
     UiMgr::self->capterPanel->hide();
     StartSelectChapter(selectLevel);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "menus/chapters/ChapterList.h"
 
 namespace ember {
@@ -22,12 +24,14 @@ public:
     static bool isOpen(int chapterI);
 
     void SelectChapter(int level) override;
+    /// The same road from the pet choice: whatever the chapter asks first, the pet joins the run that follows.
+    void SelectChapterWithPet(int level, int petI);
     /// Leaves the map for the run of `selectLevel`.
     void goIntoLevel();
     static void StartSelectChapter(int level);
     /// Shows the map at the next chapter.
     void goSelectChapter();
-    /// Shows the map, and selects the highest boss chapter that is open.
+    /// Shows the map, and selects the highest boss chapter that is open; with none open yet, shows the first.
     void goBossChapter();
     /// Moves the list, as far as its end allows, so that the chapter that the map was shown at, if it is in view,
     /// stands left of `coveredFromX`, the canvas x from which something now covers the list.
@@ -38,6 +42,8 @@ public:
     void onDisable() override;
 
 private:
+    /// What the chapter asks before its run: the download, the boss dialog or the wing offer, else nothing.
+    void askBeforeRun(int level);
     void replaceWithBossButton(int chapterI) const;
     Sequence reveal(int chapterI);
     void pulse(Ref<Object> target) const;
@@ -45,6 +51,7 @@ private:
     void showMapAt(int chapterI);
 
     int shownAtI_ = -1;
+    std::optional<int> petForRun_;  // chosen for the chapter selected last, and not yet fighting
 };
 
 }  // namespace ember

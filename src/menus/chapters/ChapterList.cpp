@@ -1,7 +1,5 @@
 #include "menus/chapters/ChapterList.h"
 
-#include <algorithm>
-
 #include "core/run/ChapterMgr.h"
 #include "core/ui/UiMgr.h"
 #include "engine/motion/Animator.h"
@@ -73,7 +71,8 @@ void ChapterList::onAfterFrame() {
     if (listTravel <= 0 || backgroundTravel <= 0) return;
 
     const double x = initBgV3 + (list.anchoredPosition().x - initCapV3) / listTravel * backgroundTravel;
-    background.setAnchoredPosition(Vec3{std::clamp(x, -backgroundTravel, 0.0), background.anchoredPosition().y, 0});
+    // Out of its range it waits where it is, and follows again once the list comes back.
+    if (-backgroundTravel < x && x < 0) background.setAnchoredPosition(Vec3{x, background.anchoredPosition().y, 0});
 }
 
 void ChapterList::onDisable() {

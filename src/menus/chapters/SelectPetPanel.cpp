@@ -156,10 +156,9 @@ void SelectPetPanel::gamePlay() {
 void SelectPetPanel::startChapter() {
     if (!Capter::isOpen(selectLevel)) return UiMgr::self->tipPanel->SetTip("该关卡尚未开启");
     if (Data::self->updateGame->GetIsNeedDataUpdate(selectLevel)) return downLoadPanel->show();
-    Data::self->savePetI = selectPetNum;
-    Capter::StartSelectChapter(selectLevel);
     hide();
-    UiMgr::self->capterPanel->hide();
+    // The map's own road: a boss chapter's price and the wing offer come before the run here too.
+    UiMgr::self->capterPanel->capter->SelectChapterWithPet(selectLevel, selectPetNum);
 }
 
 void SelectPetPanel::beStrong() {
