@@ -96,10 +96,8 @@ void GamePanel::buyPet(int i) {
 }
 
 void GamePanel::buyPetBack(int i) {
-    Data& data = *Data::self;
-    ++data.savePetLevels[i];
-    BattleRefresh::bringPet(i);
-    data.SetSaveData();
+    BattleRefresh::raiseBoughtPet(i);
+    Data::self->SetSaveData();
     UiMgr::self->achievePanel->showRewards({{achieveType::Pet, 1, i}});
 }
 

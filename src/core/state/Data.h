@@ -225,6 +225,7 @@ public:
 private:
     template <class Store>
     void visitSave(Store store);
+    void forgetGoodsNotHeld();
     int spendWithCoins(int coins, int& material, int amount);
 
     int curEnemyLevelI_ = 0;
