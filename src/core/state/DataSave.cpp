@@ -142,8 +142,9 @@ void Data::visitSave(Store store) {
     store.number("savePureAttackProgress", savePureAttackProgress, amount);
 }
 
-/// Only a damaged save takes a pet that is not owned into battle. A worn wing that is not owned is the wing screen's
-/// preview, which it puts on again when it opens; away from it, the hero would fly a wing the player never got.
+/// A chosen pet that is not owned comes only from a damaged save, and would fight at level 0. A worn wing that is not
+/// owned is the wing screen's preview, which the screen puts on again when it opens; anywhere else it would be a wing
+/// that the player never got.
 void Data::forgetGoodsNotHeld() {
     if (savePetI >= 0 && savePetLevels[savePetI] <= 0) savePetI = -1;
     for (SavePlayer& hero : savePlayers) {
