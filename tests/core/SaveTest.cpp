@@ -100,7 +100,8 @@ TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
                  {"Player0WeaponsLevel", 0, 1},
                  {"Player1WeaponI", 99, 4},
                  {"Player2WeaponI", -1, 0},
-                 {"Player0NormalWingI", 7, 4},
+                 {"Player0NormalWingI", 7, -1},  // none, rather than a wing that is not owned
+                 {"Player2NormalWingI", 4, -1},
                  {"Player1NormalWingI", -9, -1},
                  {"NormalWing2StageI", 3, 0},
                  {"NormalWing3StageLevel", 11, 10},
@@ -118,8 +119,8 @@ TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
                  {"AllPayRmbNum", -50, 0},
                  {"PayNum", -2, 0},
                  {"AIAttackEndlessConvertWaveNum0", -8, 0},
-                 {"PetI", 5, 4},
-                 {"EquipPetI", -2, -1},
+                 {"PetI", 2, -1},  // its level reads as 0
+                 {"EquipPetI", 7, -1},
                  {"PassChapterI", 300, 29},
                  {"CoinPassChapterI", 10, 9},
                  {"Missions3", 8, 3},
@@ -132,6 +133,16 @@ TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
     game.start();
     const Json prefs = saved(game);
     for (const auto& each : cases) EXPECT_EQ(prefs[each.key].asInt(), each.read) << each.key;
+}
+
+TEST_F(SaveTest, ANumberStoredAsTextIsReadAsThatNumberAndSavedBackAsOne) {
+    game.options.prefs = Json::object(
+        {{"Coin", "500"}, {"Diamond", "12.7"}, {"ShieldNum", "lots"}, {"PetLevels1", " 3"}, {"PetI", "1"}});
+    game.start();
+    const Json prefs = saved(game);
+    for (const auto& [key, read] : {std::pair("Coin", 500), {"Diamond", 12}, {"ShieldNum", 0}, {"PetI", 1}}) {
+        EXPECT_EQ(prefs[key], Json(read)) << key;
+    }
 }
 
 TEST_F(SaveTest, TheBuildSwitchesEmptyTheWholeStoreOrPassEveryChapter) {

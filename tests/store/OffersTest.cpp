@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
+#include "menus/pets/PetLevel.h"
 #include "menus/title/StartPanel.h"
 #include "services/center/QuorvelSDKCallback.h"
 #include "store/StoreTest.h"
@@ -239,21 +240,24 @@ TEST_F(OffersTest, TheHero2PackTakesOverAnEndlessRun) {
     EXPECT_GT(Player::self->position().z, reached + 10);
 }
 
-TEST_F(OffersTest, PetsComeIntoTheBattleAndAnOwnedOneIsNotSoldAgain) {
+TEST_F(OffersTest, PetsComeIntoTheBattleOnlyBoughtAndABoughtOneThatIsOwnedRises) {
     startWith();
-    enterRun();
-    ui().recommdItemPanel->showRecommdItem(4);
-    game.seconds(0.5);
-    tapThrough({"Details/Buy"});
+    for (const int level : {1, 2}) {
+        data().savePetI = -1;
+        enterRun();
+        ui().recommdItemPanel->showRecommdItem(4);
+        game.seconds(0.5);
+        EXPECT_EQ(std::pair(data().curPetI, bool(Pet::self)), std::pair(-1, false)) << "nothing comes for nothing";
+        tapThrough({"Details/Buy"});
+        answerPayment(true);
+        waitOutRewards();
+        EXPECT_EQ(std::tuple(data().curPetI, data().savePetLevels[4], bool(Pet::self)), std::tuple(4, level, true));
+        EXPECT_EQ(game.prefs()["PetI"], Json(4));
+    }
+    data().savePetLevels[4] = PetLevel::of(4).maxLevel;
+    ui().recommdItemPanel->buyPet();
     answerPayment(true);
-    waitOutRewards();
-    EXPECT_EQ(std::tuple(data().curPetI, data().savePetLevels[4], bool(Pet::self)), std::tuple(4, 1, true));
-
-    data().savePetI = -1;
-    enterRun();
-    ui().recommdItemPanel->showRecommdItem(4);
-    EXPECT_FALSE(game.isShown("RecommdItem"));
-    EXPECT_EQ(std::tuple(data().curPetI, data().savePetLevels[4], bool(Pet::self)), std::tuple(4, 1, true));
+    EXPECT_EQ(data().savePetLevels[4], PetLevel::of(4).maxLevel);
 
     data().savePetI = -1;
     data().savePetLevels[4] = 0;
@@ -263,6 +267,27 @@ TEST_F(OffersTest, PetsComeIntoTheBattleAndAnOwnedOneIsNotSoldAgain) {
     tapThrough({"PetCard/Buy"});
     answerPayment(true);
     EXPECT_EQ(std::pair(data().curPetI, bool(Pet::self)), std::pair(4, true));
+}
+
+TEST_F(OffersTest, ThePetPackSendsItsLastPetToFightOnThePetScreenAlone) {
+    game.options.prefs.set("PetLevels2", 3);
+    game.options.prefs.set("PetI", 2);
+    startWith();
+    const auto buyPack = [this] {
+        game.seconds(0.5);
+        tapThrough({"PetPackPanel/Sheet/Details/Buttons/Buy"});
+        answerPayment(true);
+        waitOutRewards();
+    };
+    ui().petPackPanel->show();  // as the victory screen's banner or a server gift opens it
+    buyPack();
+    EXPECT_THAT(data().savePetLevels, ElementsAre(1, 1, 3, 1, 1));
+    EXPECT_EQ(game.prefs()["PetI"], Json(2));
+
+    data().savePetLevels[4] = 0;
+    tapThrough({"StartGame", "HeroSelect/Pet", "AllPets"});
+    buyPack();
+    EXPECT_EQ(data().savePetI, 4);
 }
 
 TEST_F(OffersTest, ThePetBagsPetIsTheOneThatFights) {

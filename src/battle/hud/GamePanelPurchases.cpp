@@ -133,10 +133,8 @@ Sequence GamePanel::showPaymentLine(std::string line) {
 }
 
 void GamePanel::buyPetBack(int i) {
-    Data& data = *Data::self;
-    ++data.savePetLevels[i];
-    BattleRefresh::bringPet(i);
-    data.SetSaveData();
+    BattleRefresh::raiseBoughtPet(i);
+    Data::self->SetSaveData();
     UiMgr::self->achievePanel->showRewards({{achieveType::Pet, 1, i}});
 }
 

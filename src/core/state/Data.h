@@ -170,7 +170,8 @@ public:
 
     void onCreate() override;
 
-    /// A stored value outside what its key can mean is brought to the nearest valid one.
+    /// A stored value outside what its key can mean is brought to the nearest valid one; a pet or a worn wing that
+    /// the save does not hold, to none.
     void SetLoadData();
     void SetSaveData();
     /// Derives the skill buttons and the tutorial step from the chapters passed.
@@ -225,6 +226,7 @@ public:
 private:
     template <class Store>
     void visitSave(Store store);
+    void forgetGoodsNotHeld();
     int spendWithCoins(int coins, int& material, int amount);
 
     int curEnemyLevelI_ = 0;

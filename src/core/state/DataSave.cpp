@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "battle/hero/Player.h"
 #include "core/state/Data.h"
@@ -21,6 +22,13 @@ constexpr int daysInALeapYear = 366;
 struct Range {
     int least = 0;
     int most = noLimit;
+    /// What a value outside reads as, where the nearest end would be another thing than the one stored.
+    std::optional<int> outside;
+
+    int nearest(int value) const {
+        if (outside && (value < least || value > most)) return *outside;
+        return std::max(least, std::min(value, most));
+    }
 };
 /// A stock or a count, which may be empty.
 constexpr Range amount{};
@@ -34,11 +42,15 @@ constexpr Range indexInto(int count) {
 constexpr Range indexOrNone(int count) {
     return {-1, count - 1};
 }
+/// A good by its index, or -1 for none. The nearest end would be a good of another kind.
+constexpr Range goodOrNone(int count) {
+    return {-1, count - 1, -1};
+}
 
 // A flag is stored as 1 or 0, and only 1 reads as set. `auto&&` also takes the elements of a table of flags.
 struct Reader {
     void number(std::string_view key, int& value, Range range, int fallback = 0) const {
-        value = std::max(range.least, std::min(Prefs::getInt(key, fallback), range.most));
+        value = range.nearest(Prefs::getInt(key, fallback));
     }
     void flag(std::string_view key, auto&& value, bool fallback = false) const {
         value = Prefs::getInt(key, fallback) == 1;
@@ -77,7 +89,7 @@ void Data::visitSave(Store store) {
         store.number(concat("Player", i, "Level"), savePlayers[i].level, upTo(tables->PlayerProperty[i].RoleMaxlevel));
         store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, {1, weaponLineLevels(hero)}, 1);
         store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI, indexInto(hero.weapons.count()));
-        store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, indexOrNone(wingCount), -1);
+        store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, goodOrNone(wingCount), -1);
     }
     for (int i = 0; i < wingCount; ++i) {
         // A wing's cap is that of its first stage.
@@ -105,7 +117,7 @@ void Data::visitSave(Store store) {
     store.number("ShieldNum", saveShieldNum, amount);
     store.flag("IsMusic", saveIsMusic, true);
     store.flag("IsLeftHand", saveIsLeftHand);
-    store.number("EquipPetI", saveEquipPetI, indexOrNone(petCount), -1);
+    store.number("EquipPetI", saveEquipPetI, goodOrNone(petCount), -1);
     for (int i = 0; i < skillButtonCount; ++i) store.flag(concat("IsSkill", i), saveIsSkills[i]);
     store.number("UpdateVersion", saveUpdateVersion, amount);
     store.number("LastPayDayOfYear", saveLastPayDayOfYear, upTo(daysInALeapYear));  // 0: never
@@ -113,7 +125,7 @@ void Data::visitSave(Store store) {
     store.number("AllPayRmbNum", saveAllPayRmbNum, amount);
     store.number("PassChapterI", savePassChapterI, indexOrNone(mainChapterCount), -1);
     store.number("CoinPassChapterI", saveCoinPassChapterI, indexOrNone(coinChapterCount), -1);
-    store.number("PetI", savePetI, indexOrNone(petCount), -1);
+    store.number("PetI", savePetI, goodOrNone(petCount), -1);
     store.number("PetFood", savePetFood, amount);
     numbers("OrderWingDeb", saveOrderWingDebs, amount);
     store.flag("IsShowNewChapter", saveIsShowNewChapter);
@@ -130,6 +142,16 @@ void Data::visitSave(Store store) {
     store.number("savePureAttackProgress", savePureAttackProgress, amount);
 }
 
+/// A chosen pet that is not owned comes only from a damaged save, and would fight at level 0. A worn wing that is not
+/// owned is the wing screen's preview, which the screen puts on again when it opens; anywhere else it would be a wing
+/// that the player never got.
+void Data::forgetGoodsNotHeld() {
+    if (savePetI >= 0 && savePetLevels[savePetI] <= 0) savePetI = -1;
+    for (SavePlayer& hero : savePlayers) {
+        if (hero.normalWingI >= 0 && saveNormalWings[hero.normalWingI].stageLevel <= 0) hero.normalWingI = -1;
+    }
+}
+
 void Data::SetSaveData() {
     visitSave(Writer());
 }
@@ -138,6 +160,7 @@ void Data::SetLoadData() {
     saveAIAttackEndlessConvertWaveNums.resize(attackEndlessRank ? attackEndlessRank->aiDatas.size() : 0);
     visitSave(Reader());
     unlockHero(0);
+    forgetGoodsNotHeld();
     if (saveLastPayDayOfYear != SystemTime::now().dayOfYear()) saveDayPayRmbNum = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Console.h"
+#include "engine/base/Math.h"
 #include "engine/base/PerGame.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
@@ -121,8 +122,10 @@ Store& store() {
 }  // namespace
 
 int getInt(std::string_view key, int fallback) {
-    const int* value = store().find<int>(key);
-    return value ? *value : fallback;
+    if (const int* value = store().find<int>(key)) return *value;
+    const std::string* text = store().find<std::string>(key);
+    const std::optional<double> number = text ? parseDouble(*text) : std::nullopt;
+    return number ? toInt(*number) : fallback;
 }
 
 std::string getString(std::string_view key, std::string_view fallback) {

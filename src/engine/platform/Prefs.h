@@ -18,8 +18,10 @@ public:
 /// committed together, on another thread, when the step ends.
 namespace Prefs {
 
-/// A key that holds the other kind of value reads as `fallback`.
+/// A text that holds a number reads as that number, its fraction dropped and beyond an int the nearest one; any other
+/// text reads as `fallback`.
 int getInt(std::string_view key, int fallback = 0);
+/// A key that holds an integer reads as `fallback`.
 std::string getString(std::string_view key, std::string_view fallback = {});
 bool has(std::string_view key);
 

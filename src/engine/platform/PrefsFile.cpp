@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <memory>
 
 #include "engine/base/Console.h"
@@ -72,6 +74,11 @@ private:
     std::unique_ptr<sqlite3, Releaser<sqlite3_close>> handle_;
 };
 
+int nearestInt(sqlite3_int64 value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, Limits::min(), Limits::max()));
+}
+
 PrefValues readAll(const fs::path& path) {
     // Opened for writing, so that it can undo a commit that a crash cut short.
     Database database(path, SQLITE_OPEN_READWRITE);
@@ -80,11 +87,13 @@ PrefValues readAll(const fs::path& path) {
     const std::string size = database.ask("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
     if (fs::file_size(path) < std::stoull(size)) throw Damaged("the file is cut short");
 
+    // An integer beyond an int is kept as the nearest one. Any other value is kept as its text, which a reader of
+    // numbers still takes where it holds one.
     PrefValues values;
     for (const auto row = database.prepare("SELECT key, value FROM prefs"); database.advance(row);) {
         const bool isInteger = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
         values[Database::text(row, 0)] =
-            isInteger ? PrefValue(sqlite3_column_int(row.get(), 1)) : PrefValue(Database::text(row, 1));
+            isInteger ? PrefValue(nearestInt(sqlite3_column_int64(row.get(), 1))) : PrefValue(Database::text(row, 1));
     }
     return values;
 }

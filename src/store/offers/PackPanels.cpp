@@ -52,7 +52,7 @@ void PetPackPanel::BuyPetBag() {
         hide();
         Purchase::showRewards(pets);
         UiSound::upgrade();
-        MenuRefresh::choosePet(pets.back().id);
+        MenuRefresh::choosePetOnPetScreen(pets.back().id);
     });
 }
 

@@ -16,11 +16,6 @@ namespace ember {
 REGISTER_COMPONENT(RecommdItem)
 
 void RecommdItem::showRecommdItem(int petI) {
-    if (Data::self->savePetLevels[petI] > 0) {
-        BattleRefresh::bringPet(petI);
-        return Purchase::settle();
-    }
-
     constexpr double modelScale = 1.5;
     const UiMgr& ui = *UiMgr::self;
     PetI_ = petI;
@@ -47,8 +42,7 @@ void RecommdItem::buyPet() {
 }
 
 void RecommdItem::buyPetBack(int petI) {
-    Data::self->unlockPet(petI);
-    BattleRefresh::bringPet(petI);
+    BattleRefresh::raiseBoughtPet(petI);
     Purchase::showRewards({{achieveType::Pet, 1, petI}});
     hide();
 }

@@ -14,7 +14,7 @@ public:
     Ref<Object> ItemFa;
     SCENE_FIELDS(petName, skillText, PriceText, buyShowText, ItemFa)
 
-    /// A pet that is already owned comes into the battle at once, without an offer.
+    /// Also for a pet that is owned: buying it raises its level.
     void showRecommdItem(int petI);
     void buyPet();
 

@@ -1,5 +1,7 @@
 #include "store/purchase/BattleRefresh.h"
 
+#include <algorithm>
+
 #include "battle/hero/Pet.h"
 #include "battle/hero/Player.h"
 #include "battle/hud/GamePanel.h"
@@ -7,6 +9,7 @@
 #include "core/modes/AttackEndless.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
+#include "menus/pets/PetLevel.h"
 
 namespace ember::BattleRefresh {
 namespace {
@@ -25,6 +28,12 @@ void bringPet(int petI) {
     // The trial pet gives way, or two would follow the hero.
     if (Pet::self) Pet::self->object().destroy();
     copyOf(data.pets[petI]);
+}
+
+void raiseBoughtPet(int petI) {
+    int& level = Data::self->savePetLevels[petI];
+    level = std::max(level, std::min(level + 1, PetLevel::of(petI).maxLevel));
+    bringPet(petI);
 }
 
 void swapEndlessHero(int playerI) {

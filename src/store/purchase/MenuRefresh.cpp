@@ -53,6 +53,10 @@ void choosePet(int petI) {
     if (ui.wingUpPanel->isShown()) ui.wingUpPanel->pet->showPet();
 }
 
+void choosePetOnPetScreen(int petI) {
+    if (UiMgr::self->PetPanelTF->isShown()) choosePet(petI);
+}
+
 void oneVipEntry() {
     UiMgr::self->selectRolePanel->showOneVipBtn();
 }

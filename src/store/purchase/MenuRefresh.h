@@ -11,6 +11,8 @@ void selectWing(int wingI);
 void markOwnedWings();
 /// Makes it the fighting pet, also when the pet screen is closed.
 void choosePet(int petI);
+/// Makes it the fighting pet on the pet screen alone; elsewhere the fighting pet stays as it was.
+void choosePetOnPetScreen(int petI);
 /// Hides hero selection's entry to the one-yuan wing offer once that is bought.
 void oneVipEntry();
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 #include "Faults.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
@@ -43,6 +46,7 @@ TEST_F(PrefsTest, AStepCommitsItsWritesAndTheNextStartFindsThem) {
     Prefs::setInt("coins", -5);
     Prefs::setString("name'); DROP TABLE prefs;--", "沧澜");
     Prefs::setString("digits", "12");
+    Prefs::setString("words", "twelve");
     Prefs::setInt("gone", 1);
     EXPECT_EQ(Prefs::committed(), Json::object());
     engine->step();
@@ -53,8 +57,46 @@ TEST_F(PrefsTest, AStepCommitsItsWritesAndTheNextStartFindsThem) {
     EXPECT_EQ(Prefs::getInt("coins"), -5);
     EXPECT_EQ(Prefs::getString("name'); DROP TABLE prefs;--"), "沧澜");
     EXPECT_EQ(Prefs::getString("digits"), "12");
-    EXPECT_EQ(Prefs::getInt("digits", 7), 7);
+    EXPECT_EQ(Prefs::getInt("digits", 7), 12);
+    EXPECT_EQ(Prefs::getInt("words", 7), 7);
+    EXPECT_EQ(Prefs::getString("coins", "none"), "none");
     EXPECT_FALSE(Prefs::has("gone"));
+    EXPECT_THAT(Platform::takeNotices(), IsEmpty());
+}
+
+// What another tool, or an older build, may have put into the file.
+TEST_F(PrefsTest, ANumberStoredInAnotherFormReadsAsThatNumberAndAnythingElseAsTheFallback) {
+    const struct {
+        const char* stored;  // as SQLite writes a value
+        int read;
+    } cases[] = {{"-2147483649", std::numeric_limits<int>::min()},
+                 {"4294967396", std::numeric_limits<int>::max()},
+                 {"2147483648", std::numeric_limits<int>::max()},
+                 {"-7", -7},
+                 {"'500'", 500},
+                 {"' 42 '", 42},
+                 {"'1e12'", std::numeric_limits<int>::max()},
+                 {"500.5", 500},
+                 {"-3.9", -3},
+                 {"x'353030'", 500},  // a blob of the digits
+                 {"x'0102'", -1},
+                 {"'five hundred'", -1},
+                 {"''", -1},
+                 {"'nan'", -1}};
+    saveCoins(1);
+    engine.reset();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        for (int i = 0; const auto& each : cases) {
+            const std::string insert = concat("INSERT INTO prefs VALUES ('key", i++, "', ", each.stored, ")");
+            EXPECT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << insert;
+        }
+        sqlite3_close(database);
+    }
+    restart();
+    for (int i = 0; const auto& each : cases)
+        EXPECT_EQ(Prefs::getInt(concat("key", i++), -1), each.read) << each.stored;
     EXPECT_THAT(Platform::takeNotices(), IsEmpty());
 }
 
