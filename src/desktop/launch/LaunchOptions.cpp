@@ -47,7 +47,10 @@ void LaunchOptions::set(std::string_view classAndField, Json value) {
 StandInSettings LaunchOptions::standIn(const StandInSettings& base) const {
     StandInSettings settings = base.with(android);
     for (const FieldOverride& change : overrides) {
-        if (change.className == "Data" && change.field == "channelType") settings.channel = change.value.asString();
+        // A value of another kind is the scene's to reject.
+        if (change.className == "Data" && change.field == "channelType" && change.value.isString()) {
+            settings.channel = change.value.asString();
+        }
     }
     return settings;
 }
