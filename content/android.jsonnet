@@ -7,7 +7,14 @@ local lines(list) = std.join('\n', list);
 local page(heading, body) = { Heading: heading, Body: lines(body) };
 
 {
-  goods: { [std.toString(good.sdkId)]: { Good: good.name, Price: '¥ ' + prices.text(good.price) } for good in prices.all },
+  // By channel, for the channels whose stores charge their own prices; any other charges General's.
+  goods: {
+    [channel]: {
+      [std.toString(good.sdkId)]: { Good: good.name, Price: '¥ ' + prices.text(prices.on(channel, good)) }
+      for good in prices.all
+    }
+    for channel in prices.channels
+  },
   unknownGood: { Good: '游戏道具', Price: '¥ 0' },
 
   exit: page('退出游戏', ['进度已经保存。确定要离开吗？']),

@@ -255,9 +255,12 @@ colors {
   // Invisible.
   hotspot(name, size, onClick=null, children=[]):: ui.box(name, size, children) + ui.pressable(onClick),
 
+  // The end caps of the button pictures, their ornaments included, take this much of either side (ui/button_*.svg);
+  // a button's words stand between them.
+  buttonCaps:: 24,
   local buttonLabel(text, fontSize, outlineColor) = ui.strong('Label', text, fontSize) {
     anchor: 'fill',
-    size: [-40, -8],
+    size: [-2 * ui.buttonCaps, -8],
     at: [0, 1],
     color: '#FFFFFF',
     style: { outlineColor: outlineColor },

@@ -21,17 +21,19 @@ local skill = entry('SkillEntry', '觉醒技能', ui.call('SelectRolePanel.Skill
 
 local buttonWidth = 114;
 local buttonGap = 8;
+// A face's words shrink to stand between the button's end caps.
+local fitted(faces) = [face { size: [buttonWidth - 2 * ui.buttonCaps, super.size[1]] } for face in faces];
 local levels = ui.box('Levels', [236, 170], [
   // A hero who is for sale has no one-key button, so their price takes the place of its terms above the buttons.
   kit.priceTag('Price') { at: [0, -2] },
   kit.priceTag('LowerPrice') { at: [0, -30], active: false },
   // Side by side, so that the middle of the card stays clear for a lesson's words; a button alone stands centred.
   ui.row('Buttons', [
-    kit.button('HeroUpgradeEntry', ui.call('SelectRolePanel.AdvanceBtn::RoleAdvanceBtn'), kit.levelFaces, isMain=false, width=buttonWidth),
-    kit.button('MaxLevel', ui.call('SelectRolePanel.AdvanceBtn::OneKeyAdvance'), [
+    kit.button('HeroUpgradeEntry', ui.call('SelectRolePanel.AdvanceBtn::RoleAdvanceBtn'), fitted(kit.levelFaces), isMain=false, width=buttonWidth),
+    kit.button('MaxLevel', ui.call('SelectRolePanel.AdvanceBtn::OneKeyAdvance'), fitted([
       kit.face('Strict', '购买满级', false),
       kit.face('Unstrict', '一键满级'),
-    ] + [
+    ]) + [
       // Over the middle of the row, where a price stands.
       terms { at: [-(buttonWidth + buttonGap) / 2, super.at[1]] }
       for terms in kit.maxLevelPrice(prices.maxLevel.price)

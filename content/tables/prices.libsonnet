@@ -64,6 +64,10 @@ local diamonds(sdkId, gain, price, uuc=price) =
     + [$.hero1, $.hero1Bundle, $.hero2, $.hero2Bundle, $.heroBag, $.allPets]
     + $.currencyPacks + $.wings + $.pets,
 
+  // The channels whose stores charge other prices than General's, and what a good costs on each.
+  channels:: ['General', 'XiaoMi', 'UUC'],
+  on(channel, good):: { General: good.price, XiaoMi: good.xiaoMi, UUC: good.uuc }[channel],
+
   // A price as the player reads it, without its unit: '18', '0.1'.
   text(price)::
     local tenths = std.floor(price * 10 + 0.5);

@@ -44,7 +44,7 @@ int play(int argc, char** argv) {
         .presetPrefs = options.prefs,
         .isTimeSimulated = false,
         .platform = options.platform,
-        .android = std::make_shared<AndroidStandIn>(StandInSettings::forPlayer().with(options.android)),
+        .android = std::make_shared<AndroidStandIn>(options.standIn(StandInSettings::forPlayer())),
     });
     Window window(app.count("--size") > 0 ? std::optional(Vec2(options.width, options.height)) : std::nullopt);
     window.fitScreen();

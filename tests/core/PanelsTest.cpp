@@ -4,7 +4,12 @@
 #include "core/ui/TipMessage.h"
 #include "core/ui/TipPanel.h"
 #include "core/ui/UiMgr.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/heroes/SelectRolePanel.h"
 
@@ -12,6 +17,35 @@ namespace ember {
 namespace {
 
 using PanelsTest = GameTest;
+
+/// The words of the shown buttons under `tree` that reach into a button's end caps, with where they stand.
+std::vector<std::string> wordsOnTheEndCaps(const Object& tree) {
+    constexpr double capOrnaments = 22;  // how far in from each end the caps' ornaments reach, in ui/button_*.svg
+    std::vector<std::string> found;
+    for (const Ref<Image>& button : tree.getAllInChildren<Image>()) {
+        if (!button->sprite.name().starts_with("ui/button_")) continue;
+        const Box face = Rect::of(button->object()).worldBox();
+        for (const Ref<Text>& text : button->object().getAllInChildren<Text>()) {
+            const Object& label = text->object();
+            // The key's badge sits on a corner, and prices stand above or below.
+            if (label.parent()->name == "Key" || text->plainText().empty()) continue;
+            const Box own = Rect::of(label).box(), world = Rect::of(label).worldBox();
+            if (world.centre().y < face.min.y || world.centre().y > face.max.y) continue;
+            const auto toWorld = [&](double x) {
+                return world.min.x + (x - own.min.x) * world.size().x / own.size().x;
+            };
+            for (const PlacedLetter& letter : text->layout().letters) {
+                const double left = toWorld(letter.pen.x), right = toWorld(letter.pen.x + letter.advance);
+                if (left < face.min.x + capOrnaments || right > face.max.x - capOrnaments) {
+                    found.push_back(concat(label.path(), " \"", text->plainText(), "\" ", left, " to ", right, " on ",
+                                           face.min.x, " to ", face.max.x));
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
 
 TEST_F(PanelsTest, APanelClosedFromUnderAnotherTakesOnlyItsOwnBackKeyEntry) {
     game.start();
@@ -62,6 +96,25 @@ TEST_F(PanelsTest, TheDialogRunsTheChoiceThatWasTappedAndMayBeOpenedAgainByIt) {
         EXPECT_FALSE(dialog->isShown()) << choice;
     }
     EXPECT_EQ(answers, "yes no shut ");
+}
+
+TEST_F(PanelsTest, TheWordsOfAButtonStandBetweenItsEndCaps) {
+    for (const int width : {720, 960, 1920}) {
+        SCOPED_TRACE(testing::Message() << width << " wide");
+        game.options.width = width;
+        game.options.prefs = Json::object({{"PassChapterI", 5}, {"IsSelectToggle", 1}, {"isDeclareGo", 1}});
+        game.start();
+        UiMgr& ui = *UiMgr::self;
+        ui.selectRolePanel->show();
+        game.seconds(0.5);
+        EXPECT_THAT(wordsOnTheEndCaps(ui.selectRolePanel->object()), testing::IsEmpty());
+
+        ui.tipMessage->showDiamondBuy(false, 107, "口粮不足", {}, {});
+        game.seconds(0.5);
+        EXPECT_THAT(wordsOnTheEndCaps(ui.tipMessage->object()), testing::IsEmpty());
+        game.quit();
+        game.options.saveFolder.clear();
+    }
 }
 
 TEST_F(PanelsTest, TheRewardPopupClosesInRealTimeAndGivesBackOnlyItsOwnPause) {

@@ -1,10 +1,18 @@
 #include "battle/results/DeadPanel.h"
+#include "desktop/android/StandInSheet.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 #include "menus/upgrades/HeroLevelButtons.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
+#include "services/payment/ReadData.h"
 #include "store/StoreTest.h"
+#include "store/bags/AwakeSkillBuyBag.h"
+#include "store/bags/PetsBuyBag.h"
+#include "store/bags/PlayerBuyBag.h"
+#include "store/bags/SuperAwakeBuyBag.h"
+#include "store/bags/TreasureBuyBag.h"
+#include "store/bags/WingBuyBag.h"
 #include "store/offers/GiftPanel.h"
 #include "store/offers/PackPanels.h"
 #include "store/shop/CoinDiamond.h"
@@ -124,6 +132,68 @@ TEST_P(PricesTest, TheDeathScreenShowsWhatARevivesCounts) {
     die();
     ASSERT_TRUE(game.isShown("DeadPanel"));
     expectCounted({{game.find<DeadPanel>()->reliveRMBText, PayPoint::revive}});
+}
+
+TEST_P(PricesTest, TheOfferBagsShowWhatIsCounted) {
+    game.options.android.set("specialUser", true);
+    startWith();
+    const auto expectBag = [&](Panel& bag, const std::function<void()>& open, const Ref<Text>& price, int payPoint) {
+        open();
+        game.seconds(0.5);
+        ASSERT_TRUE(bag.object().isActive()) << "pay point " << payPoint;
+        expectCounted({{price, payPoint}});
+        bag.hide();
+    };
+    PlayerBuyBag& heroBag = *ui().playerBuyBag;
+    for (const auto& [hero, payPoint] : {std::pair{1, PayPoint::hero1}, {2, PayPoint::hero2}}) {
+        expectBag(heroBag, [&, hero, payPoint] { heroBag.open(hero, payPoint); }, heroBag.priceText, payPoint);
+    }
+    WingBuyBag& wingBag = *ui().wingBuyBag;
+    const int wingPayPoints[] = {PayPoint::vip1, PayPoint::wing1, PayPoint::wing2, PayPoint::wing3, PayPoint::wing4};
+    for (int wingI = 0; wingI < std::ssize(wingPayPoints); ++wingI) {
+        data().savePlayers[0].normalWingI = wingI;
+        expectBag(wingBag, [&] { wingBag.open(0); }, wingBag.priceText, wingPayPoints[wingI]);
+    }
+    PetsBuyBag& petBag = *ui().petsBuyBag;
+    for (int petI = 0; petI < 5; ++petI) {
+        ui().petSelect = petI;
+        expectBag(petBag, [&] { petBag.show(); }, petBag.priceText, PayPoint::pet0 + petI);
+    }
+    TreasureBuyBag& treasure = *ui().treasureBuyBag;
+    for (int payPoint = PayPoint::smallCoinPack; payPoint <= PayPoint::largeDiamondPack; ++payPoint) {
+        expectBag(
+            treasure, [&] { treasure.showTreasureBag(payPoint - PayPoint::smallCoinPack); }, treasure.priceText,
+            payPoint);
+    }
+    for (const auto& [bag, price, payPoint] :
+         {std::tuple<Panel&, Ref<Text>, int>{*ui().superAwakeBuyBag, ui().superAwakeBuyBag->priceText,
+                                             PayPoint::maxLevel},
+          {*ui().awakeSkillBuyBag, ui().awakeSkillBuyBag->priceText, PayPoint::awakeningSkill}}) {
+        expectBag(bag, [&] { bag.show(); }, price, payPoint);
+    }
+}
+
+TEST_P(PricesTest, TheStoresSheetAsksWhatIsCounted) {
+    startWith();
+    game.android().settings.payment = StandInSettings::Outcome::Ask;
+    for (const auto& [payPoint, good] : ReadData::self->DicData) {
+        const int spent = data().saveAllPayRmbNum;
+        Payment::self->SetBuy(payPoint, [] {});
+        game.frames(2);
+        const Ref<StandInSheet> sheet = game.find<StandInSheet>();
+        ASSERT_TRUE(sheet) << "pay point " << payPoint;
+        std::string asked;
+        for (const Ref<Text>& label : sheet->object().getAllInChildren<Text>()) {
+            if (label->object().name == "Price") asked = label->text;
+        }
+        sheet->agree();
+        game.frames(2);
+        ASSERT_TRUE(asked.starts_with("¥ ")) << asked;
+        // The spend counts whole yuan: the starter bag's 0.1 counts nothing.
+        EXPECT_EQ(static_cast<int>(std::stod(asked.substr(std::string_view("¥ ").size()))),
+                  data().saveAllPayRmbNum - spent)
+            << "pay point " << payPoint << ", " << good.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChannel, PricesTest, testing::Values("General", "XiaoMi", "UUC"),

@@ -34,7 +34,7 @@ Session::~Session() {
 
 void Session::start() {
     if (engine_) fail("the game is already running");
-    android_ = std::make_shared<AndroidStandIn>(StandInSettings().with(options.android));
+    android_ = std::make_shared<AndroidStandIn>(options.standIn(StandInSettings()));
     android_->keepsCalls = true;
     engine_ = std::make_unique<Engine>(EngineOptions{
         .contentFolder = Launch::contentFolder(),

@@ -39,7 +39,9 @@ void AndroidStandIn::charge(int payPoint) const {
         case StandInSettings::Outcome::Failure: return answerCharge(false);
         case StandInSettings::Outcome::Never: return;
         case StandInSettings::Outcome::Ask:
-            const Json* good = standInTexts()["goods"].find(concat(payPoint));
+            const Json& goods = standInTexts()["goods"];
+            const Json* priced = goods.find(settings.channel);
+            const Json* good = (priced ? *priced : goods["General"]).find(concat(payPoint));
             StandInSheet::open("payment", good ? *good : standInTexts()["unknownGood"], answerCharge);
     }
 }

@@ -21,6 +21,9 @@ struct StandInSettings {
     double videoSeconds = 0;
     bool specialUser = false;
     std::string channelId = "9999999";
+    /// The channel whose build this is, by the name that scene data gives it. Its store charges that channel's prices.
+    /// Not a setting: the launch takes it from the game's own channel, which a package shares.
+    std::string channel = "General";
     Reachability network = Reachability::LocalNetwork;
     Json switches = Json::object();
     /// A text is sent as it is.

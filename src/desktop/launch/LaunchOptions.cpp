@@ -44,6 +44,17 @@ void LaunchOptions::set(std::string_view classAndField, Json value) {
     fail(concat(classAndField, " does not begin with a component class"));
 }
 
+StandInSettings LaunchOptions::standIn(const StandInSettings& base) const {
+    StandInSettings settings = base.with(android);
+    for (const FieldOverride& change : overrides) {
+        // A value of another kind is the scene's to reject.
+        if (change.className == "Data" && change.field == "channelType" && change.value.isString()) {
+            settings.channel = change.value.asString();
+        }
+    }
+    return settings;
+}
+
 void LaunchOptions::addTo(CLI::App& app) {
     const auto add = [&](const char* name, const char* value, const char* meaning,
                          const std::function<void(const std::string&)>& apply) {

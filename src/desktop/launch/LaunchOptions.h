@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/android/StandInSettings.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Levels.h"
@@ -31,6 +32,9 @@ struct LaunchOptions {
 
     /// `set("Data.channelType", "XiaoMi")`
     void set(std::string_view classAndField, Json value);
+
+    /// The stand-in's settings over `base`, for a package of the game's channel.
+    StandInSettings standIn(const StandInSettings& base) const;
 
     /// Lets the command line change each of these.
     void addTo(CLI::App& app);

@@ -4,6 +4,7 @@
 #include "core/ui/UiMgr.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
+#include "services/payment/PayPoint.h"
 #include "store/offers/Skill4BuyItem.h"
 
 namespace ember {
@@ -11,7 +12,7 @@ namespace ember {
 REGISTER_COMPONENT(AwakeSkillBuyBag)
 
 void AwakeSkillBuyBag::showGood() {
-    describe(Data::self->curPlayerI);
+    describe(Data::self->curPlayerI, PayPoint::awakeningSkill);
 }
 
 void AwakeSkillBuyBag::buyBag() {

@@ -1,6 +1,7 @@
 #include "store/bags/BuyBag.h"
 
 #include "engine/ui/Text.h"
+#include "store/purchase/ChannelPrice.h"
 
 namespace ember {
 
@@ -9,9 +10,10 @@ void BuyBag::onOpen() {
     showGood();
 }
 
-void DescribedBuyBag::describe(int index) {
+void DescribedBuyBag::describe(int index, int payPoint) {
     titleText->text = wingTitleStrings[index];
     priceText->text = wingPriceNums[index];
+    ChannelPrice{payPoint}.writeTo(priceText);
     detailText->text = detailStrings[index];
 }
 

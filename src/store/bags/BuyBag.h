@@ -31,7 +31,8 @@ public:
     SCENE_FIELDS(wingTitleStrings, wingPriceNums, detailStrings, titleText, priceText, detailText, RolePos)
 
 protected:
-    void describe(int index);
+    /// The price line says what the store of this build's channel charges for `payPoint`.
+    void describe(int index, int payPoint);
     void showHero(HeroLook look) { RoleTF_ = showHeroModel(RolePos, look, RoleTF_); }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
 #include "menus/pets/PetPanel.h"
+#include "store/purchase/ChannelPrice.h"
 #include "store/purchase/MenuRefresh.h"
 #include "store/purchase/Purchase.h"
 
@@ -18,7 +19,8 @@ void PetsBuyBag::showGood() {
     const UiMgr& ui = *UiMgr::self;
     petShowIndex_ = ui.petSelect;
     for (int i = 0; i < PetsTitle.count(); ++i) PetsTitle[i]->setActive(i == petShowIndex_);
-    priceText->text = concat(ui.PetPanelTF->petSdk[petShowIndex_].costCnt);
+    const auto& sale = ui.PetPanelTF->petSdk[petShowIndex_];
+    priceText->text = concat(ChannelPrice{sale.sdkId}.orUsual(sale.costCnt));
     skillText->text = ui.petSkills[petShowIndex_];
 }
 

@@ -21,7 +21,7 @@ void PlayerBuyBag::open(int playerI, int payPoint) {
 
 void PlayerBuyBag::showGood() {
     showHero({.hero = playerI_});
-    describe(playerI_ - 1);
+    describe(playerI_ - 1, sdkId_);
 }
 
 void PlayerBuyBag::buyWingBag() {

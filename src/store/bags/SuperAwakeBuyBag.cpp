@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "menus/upgrades/BtnCtl.h"
 #include "menus/upgrades/RoleUpgrade.h"
+#include "services/payment/PayPoint.h"
 #include "store/purchase/FreeDiamonds.h"
 
 namespace ember {
@@ -14,7 +15,7 @@ REGISTER_COMPONENT(SuperAwakeBuyBag)
 
 void SuperAwakeBuyBag::showGood() {
     showHero({.hero = Data::self->curPlayerI});
-    describe(Data::self->curPlayerI);
+    describe(Data::self->curPlayerI, PayPoint::maxLevel);
 }
 
 void SuperAwakeBuyBag::buyBag() {

@@ -12,7 +12,7 @@ namespace ember {
 REGISTER_COMPONENT(TreasureBuyBag)
 
 void TreasureBuyBag::showTreasureBag(int index) {
-    describe(index);
+    describe(index, UiMgr::self->shopPanel->coinDiamond->CoinDiamondItems[index].sdkId);
     buyCount_ = index;
     show();
 }

@@ -25,7 +25,7 @@ void WingBuyBag::open(int playerI) {
 
 void WingBuyBag::showGood() {
     showHero({.hero = playerI_, .wing = wingI_});
-    describe(wingI_);
+    describe(wingI_, OneVipId[wingI_]);
 }
 
 void WingBuyBag::buyWingBag() {
