@@ -13,7 +13,7 @@
 #include "menus/title/StartPanel.h"
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "menus/wings/WingUpPanel.h"
-#include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 #include "store/gifts/GiftController.h"
 
 namespace ember {
@@ -52,7 +52,8 @@ void UiMgr::onFrame() {
 }
 
 void UiMgr::handleBackKey() {
-    if ((teachPanel && teachPanel->isTeaching) || Payment::self->isPaying) return;
+    // While the store has not answered, its sheet has the back key; a store that never answers holds it a while only.
+    if ((teachPanel && teachPanel->isTeaching) || PaymentWait::isAnyHolding()) return;
     if (const auto close = PanelAction.top()) (*close)();
 }
 

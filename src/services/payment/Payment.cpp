@@ -1,6 +1,7 @@
 #include "services/payment/Payment.h"
 
 #include "core/state/Data.h"
+#include "core/time/TimeMgr.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemTime.h"
@@ -53,6 +54,7 @@ void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction, Whil
 
 void Payment::charge(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
     payPointI = payPoint;
+    askedAt = TimeMgr::unscaledTime();
     paySucceedAction = std::move(succeedAction);
     payLoseAction = std::move(loseAction);
     isWanted_ = std::move(isWanted);

@@ -16,6 +16,8 @@ public:
     /// A request waits for its answer, with no time-out. Further requests are dropped meanwhile.
     bool isPaying = false;
     int payPointI = 0;
+    /// When the last request was taken, in unscaled seconds.
+    double askedAt = 0;
 
     void onCreate() override;
     void onStart() override;

@@ -1,6 +1,7 @@
 #include "store/gifts/DeadGiftBoxUI.h"
 
 #include "battle/hero/Player.h"
+#include "battle/results/DeadPanel.h"
 #include "core/state/Data.h"
 #include "core/time/TimeMgr.h"
 #include "core/ui/UiMgr.h"
@@ -19,12 +20,17 @@ namespace {
 
 constexpr int tapsToFill = 20;
 
+Ref<DeadPanel> deadPanel() {
+    return UiMgr::self->DeadPanelTF->get<DeadPanel>();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DeadGiftBoxUI)
 
 void DeadGiftBoxUI::onEnable() {
     count_ = 0;
+    purchase_.reset();
     remainingTime_ = totalTime;
     redHreat->fillAmount = 0;
     showTime();
@@ -60,9 +66,11 @@ void DeadGiftBoxUI::BtnBuyGift() {
         Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
         ReviveSuccess();
     };
-    // Neither the countdown nor the exit waits for the answer: a success still revives from the death screen.
-    Payment::self->SetBuy(
-        PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
+    // Neither the countdown nor the exit waits for the answer: the death screen does, and a success revives from there.
+    purchase_.ask([&] {
+        Payment::self->SetBuy(
+            PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
+    });
 }
 
 void DeadGiftBoxUI::BtnExit() {
@@ -72,7 +80,7 @@ void DeadGiftBoxUI::BtnExit() {
 void DeadGiftBoxUI::ReviveSuccess() {
     hide();
     // A success may come after the box has given way to the death screen.
-    UiMgr::self->DeadPanelTF->hide();
+    if (const Ref<DeadPanel> deathScreen = deadPanel(); deathScreen->isShown()) deathScreen->returnToBattle();
     Player::self->SetRevive();
     Data::self->isGiftAlreadyBuy = true;
     MenuRefresh::turnToHeroUnlessTeaching(0);
@@ -82,7 +90,9 @@ void DeadGiftBoxUI::ReviveSuccess() {
 void DeadGiftBoxUI::ReviveFail() {
     if (!isShown()) return;  // a victory has closed it meanwhile
     hide();
-    UiMgr::self->DeadPanelTF->show();
+    const Ref<DeadPanel> deathScreen = deadPanel();
+    deathScreen->show();
+    if (purchase_.holds()) deathScreen->awaitRevive(purchase_);
 }
 
 }  // namespace ember
