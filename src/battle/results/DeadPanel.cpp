@@ -96,12 +96,9 @@ void DeadPanel::revive() {
 void DeadPanel::returnToBattle() {
     // The screens that its buttons lead to, and the dialogs that those may have opened.
     UiMgr& ui = *UiMgr::self;
-    for (const Ref<Component>& over : {Ref<Component>(ui.secondSurePanel), Ref<Component>(ui.tipMessage),
-                                       Ref<Component>(ui.treasureBuyBag), Ref<Component>(ui.superAwakeBuyBag),
-                                       Ref<Component>(ui.upSuccessPanel), Ref<Component>(ui.giftPanel),
-                                       Ref<Component>(ui.WeaponUpPanelTF)}) {
-        over->hide();
-    }
+    const Ref<Component> over[] = {ui.WeaponUpPanelTF, ui.giftPanel,      ui.upSuccessPanel,  ui.secondSurePanel,
+                                   ui.tipMessage,      ui.treasureBuyBag, ui.superAwakeBuyBag};
+    for (const Ref<Component>& screen : over) screen->hide();
     UiSound::battleMusic();
     hide();
 }
