@@ -61,7 +61,7 @@ void DeadGiftBoxUI::BtnClick() {
 
 void DeadGiftBoxUI::BtnBuyGift() {
     UiSound::confirm();
-    if (Payment::self->isPaying) return;
+    // While another payment waits, the bridge drops this one, as it does every request.
     const Action onPaid = [this] {
         Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
         ReviveSuccess();
