@@ -196,6 +196,20 @@ TEST_F(OffersTest, AVipBoughtFromTheDeathScreenStandsTheHeroUp) {
     EXPECT_EQ(game.state().pauses, 0);
 }
 
+TEST_F(OffersTest, AVipAnsweredAfterItsPanelHasClosedStandsTheHeroUpAtOnce) {
+    startWith();
+    enterRun();
+    die();
+    tapThrough({"DeadPanel::VipRelive", "Super/Buy", "Vip/Header/Back"});
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    answerPayment(true);
+    waitOutRewards();
+    EXPECT_TRUE(data().saveIsVip2);
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(isHeroAlive());
+    EXPECT_EQ(game.state().pauses, 0);
+}
+
 TEST_F(OffersTest, OnlyAVipBoughtInThatOpeningStandsTheHeroUp) {
     game.options.prefs.set("PassChapterI", 28);
     startWith();

@@ -1,7 +1,10 @@
 #include <regex>
 
+#include "engine/audio/AudioSource.h"
+#include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
+#include "services/payment/PaymentWait.h"
 #include "store/StoreTest.h"
 
 namespace ember {
@@ -316,6 +319,46 @@ TEST_P(RevivesTest, TheRunWaitsForAPendingRevive) {
     EXPECT_FALSE(game.isShown("DeadPanel"));
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(revive.payPoint));
+}
+
+TEST_P(RevivesTest, AStoreThatNeverAnswersHoldsTheDeathScreenAMinuteAtMostAndSaysSo) {
+    askForRevive();
+    tapThrough({revive.leave});
+    game.seconds(PaymentWait::patienceSeconds - 5);
+    tapThrough({"DeadPanel::close"});
+    game.key("Escape");
+    EXPECT_TRUE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(game.sees(PaymentWait::pleaseWait));
+    EXPECT_TRUE(game.sees(PaymentWait::stillWaiting(revive.payPoint))) << "the back key says why it does nothing";
+
+    game.seconds(5);
+    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
+    game.android().takeCalls();
+    game.key("Escape");  // the tip first
+    game.key("Escape");
+    ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
+    EXPECT_THAT(takeCalls("sendLogT"), testing::Contains(static_cast<int>(Logment::LogParam::DEATH_TYPE)));
+    EXPECT_TRUE(game.state().paying) << "the bridge itself has no time-out";
+}
+
+TEST_P(RevivesTest, ALateReviveComesBackToTheBattleOverTheScreensThatTheDeathScreenOpened) {
+    askForRevive();
+    for (const char* menu : {"DeadPanel::BecomeStrong", "DeadPanel::VipRelive"}) {
+        SCOPED_TRACE(menu);
+        if (isHeroUp()) {
+            Player::self->curShieldBuffTime = 0;
+            die();
+            tapThrough(revive.taps);
+        }
+        tapThrough({revive.leave, menu});
+        EXPECT_EQ(game.state().screens.size(), 3) << "the HUD, the death screen and the menu over it";
+        answerPayment(true);
+        game.seconds(1);
+        EXPECT_TRUE(isHeroUp());
+        EXPECT_THAT(game.state().screens, testing::ElementsAre("GamePanel"));
+        EXPECT_EQ(game.state().pauses, 0);
+        EXPECT_EQ(data().bgAS->clip, ui().gameBgAudioClip);
+    }
 }
 
 TEST_P(RevivesTest, ASuccessAfterTheRunIsOverCountsNothing) {

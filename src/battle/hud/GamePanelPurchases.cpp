@@ -43,15 +43,20 @@ void logShieldUse() {
     Logment::self->setConsumeLog(log);
 }
 
-/// A payment may be answered long after its run was left.
-bool isRunGoingOn() {
-    return Player::self && !Data::self->isGameOver;
+/// Only a hero who can still be hurt has a use for a shield: not one who has fallen or is winning, nor one whose run
+/// was left before the payment was answered.
+bool canShield() {
+    using enum Player::StateType;
+    const Data& data = *Data::self;
+    const Ref<Player> hero = Player::self;
+    return hero && hero->curHp > 0 && hero->curStateType != Dead && hero->curStateType != Win && !data.isGameWin &&
+           !data.isGameOver;
 }
 
 }  // namespace
 
 void GamePanel::setDefense() {
-    if (!Player::self || Player::self->curShieldBuffTime > 0 || TimeScaleTool::GetCurIsPause()) return;
+    if (!canShield() || Player::self->curShieldBuffTime > 0 || TimeScaleTool::GetCurIsPause()) return;
     if (Data::self->saveShieldNum > 0) return consumeCallBack();
     // The bridge would drop this request, and nothing would end the pause.
     if (Payment::self->isPaying) return tellPaymentBusy();
@@ -82,7 +87,7 @@ void GamePanel::buyShield() {
         Data::self->addShields(shieldsInPack);
         Logment::self->setCharge(ChargeLog(PayPoint::shields));
         purchasePause_.release();
-        isRunGoingOn() ? consumeCallBack() : Data::self->SetSaveData();
+        canShield() ? consumeCallBack() : Data::self->SetSaveData();
     };
     Payment::self->SetBuy(PayPoint::shields, deliver, [this] { purchasePause_.release(); });
     paymentNotice_.stop();

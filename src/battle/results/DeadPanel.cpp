@@ -5,20 +5,25 @@
 #include "battle/hud/GamePanel.h"
 #include "core/run/RunExit.h"
 #include "core/state/Data.h"
+#include "core/ui/TipMessage.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menus/upgrades/UpPanel.h"
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
 #include "services/sdk/Interstitial.h"
+#include "store/bags/SuperAwakeBuyBag.h"
+#include "store/bags/TreasureBuyBag.h"
 #include "store/gifts/DoubleGiftBoxManager.h"
 #include "store/offers/GiftPanel.h"
 #include "store/purchase/ChannelPrice.h"
+#include "store/purchase/SecondSure.h"
 
 namespace ember {
 namespace {
@@ -44,6 +49,9 @@ void DeadPanel::onOpen() {
     vipRelive->object().setActive(!data.saveIsVip2 && !data.saveIsVip3);
     beStrong->object().setActive(data.curSavePlayer().weaponsLevel < maxWeaponLevel);
 
+    revive_.reset();
+    waitingObj->hide();
+
     holdPause();
     holdPage(LogUiPos::Dead);
     holdBackKey([this] { close(); });
@@ -53,12 +61,14 @@ void DeadPanel::onOpen() {
 
 void DeadPanel::onStart() {
     revivePrice.writeTo(reliveRMBText);
+    waitingText->text = PaymentWait::pleaseWait;
     DoubleGiftBoxManager::Instance().TryShow(GiftPushPageId::Revive);
 }
 
 void DeadPanel::onFrame() {
     // The last enemy may fall in the very step in which the hero's death opened this screen: that run is won.
-    if (Player::isRunWon() && !RunExit::isLeaving()) hide();
+    if (Player::isRunWon() && !RunExit::isLeaving()) return hide();
+    waitingObj->setActive(revive_.holds() && !RunExit::isLeaving());
 }
 
 void DeadPanel::onClose() {
@@ -74,13 +84,23 @@ void DeadPanel::Relive() {
         revive();
         Logment::self->setCharge(ChargeLog(PayPoint::revive));
     };
-    // The run is not left while the answer is awaited, but after a failure it may be, before a late success.
-    Payment::self->SetBuy(PayPoint::revive, onPaid, Payment::While{Player::self->liesDead()});
+    // The run is not left while the answer is awaited, for a while, but it may be after that or after a failure, before
+    // a late success.
+    revive_.ask([&] { Payment::self->SetBuy(PayPoint::revive, onPaid, Payment::While{Player::self->liesDead()}); });
 }
 
 void DeadPanel::revive() {
     ++Data::self->curPayReviveNum;
     Player::self->SetRevive();
+    returnToBattle();
+}
+
+void DeadPanel::returnToBattle() {
+    // The screens that its buttons lead to, and the dialogs that those may have opened.
+    UiMgr& ui = *UiMgr::self;
+    const Ref<Component> over[] = {ui.WeaponUpPanelTF, ui.giftPanel,      ui.upSuccessPanel,  ui.secondSurePanel,
+                                   ui.tipMessage,      ui.treasureBuyBag, ui.superAwakeBuyBag};
+    for (const Ref<Component>& screen : over) screen->hide();
     UiSound::battleMusic();
     hide();
 }
@@ -99,8 +119,7 @@ void DeadPanel::BecomeStrong() {
 }
 
 void DeadPanel::close() {
-    // As the back key does, this waits for a pending payment, which may be the revive or a VIP.
-    if (RunExit::isLeaving() || Payment::self->isPaying) return;
+    if (RunExit::isLeaving() || revive_.holds()) return;
     UiMgr::self->isFromDead = false;
     UiMgr::self->gamePanel->hide();
     Data::self->SetDeathLog();

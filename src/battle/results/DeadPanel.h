@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/Panel.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -13,7 +14,10 @@ public:
     Ref<Button> vipRelive, beStrong;
     Ref<Object> vipParentObj, awardParentObj, infiniteTitleObj;  // for a chapter, the endless mode and pure attack
     Ref<Text> reliveRMBText;
-    SCENE_FIELDS(vipRelive, beStrong, vipParentObj, awardParentObj, infiniteTitleObj, reliveRMBText)
+    Ref<Object> waitingObj;  // says that a revive is paid for and the store has not answered yet
+    Ref<Text> waitingText;
+    SCENE_FIELDS(vipRelive, beStrong, vipParentObj, awardParentObj, infiniteTitleObj, reliveRMBText, waitingObj,
+                 waitingText)
 
     void onStart() override;
     void onFrame() override;
@@ -25,10 +29,17 @@ public:
     void close();
     SCENE_HANDLERS(Relive, VipRelive, BecomeStrong, close)
 
+    /// Holds the run, for a while, for a revive that was asked for before this screen opened.
+    void awaitRevive(const PaymentWait& revive) { revive_ = revive; }
+    /// Closes this screen and whatever stands over it, for the hero to fight on.
+    void returnToBattle();
+
 private:
     void onOpen() override;
     void onClose() override;
     void revive();
+
+    PaymentWait revive_;
 };
 
 }  // namespace ember

@@ -54,7 +54,7 @@ void Payment::SetBuy(int payPoint, Action succeedAction, Action loseAction, Whil
 }
 
 bool Payment::hasWaitedTooLong() const {
-    return isPaying && Clock::unscaledTime() - pendingSince_ >= PaymentWait::patienceSeconds;
+    return isPaying && Clock::unscaledTime() - askedAt >= PaymentWait::patienceSeconds;
 }
 
 bool Payment::dropsRequest() const {
@@ -64,11 +64,11 @@ bool Payment::dropsRequest() const {
 
 void Payment::charge(int payPoint, Action succeedAction, Action loseAction, While isWanted) {
     payPointI = payPoint;
+    askedAt = Clock::unscaledTime();
     paySucceedAction = std::move(succeedAction);
     payLoseAction = std::move(loseAction);
     isWanted_ = std::move(isWanted);
     isPaying = isUndelivered_ = true;
-    pendingSince_ = Clock::unscaledTime();
     const bool isAsked = PaymentSDK::getInstance().doCharge(payPoint);
     if (isAsked) return;
     handleResult(PaymentResultCode::CHARGE_FAILED);

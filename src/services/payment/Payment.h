@@ -17,6 +17,8 @@ public:
     /// told why.
     bool isPaying = false;
     int payPointI = 0;
+    /// When the last request was taken, in unscaled seconds.
+    double askedAt = 0;
 
     /// The request has waited longer than a screen holds the player for it. The bridge still waits.
     bool hasWaitedTooLong() const;
@@ -60,7 +62,6 @@ private:
     While isWanted_;
     /// The last request has not succeeded yet.
     bool isUndelivered_ = false;
-    double pendingSince_ = 0;  // unscaled
 };
 
 }  // namespace ember

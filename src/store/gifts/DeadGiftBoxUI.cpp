@@ -1,6 +1,7 @@
 #include "store/gifts/DeadGiftBoxUI.h"
 
 #include "battle/hero/Player.h"
+#include "battle/results/DeadPanel.h"
 #include "core/state/Data.h"
 #include "core/time/TimeMgr.h"
 #include "core/ui/UiMgr.h"
@@ -19,12 +20,17 @@ namespace {
 
 constexpr int tapsToFill = 20;
 
+Ref<DeadPanel> deadPanel() {
+    return UiMgr::self->DeadPanelTF->get<DeadPanel>();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DeadGiftBoxUI)
 
 void DeadGiftBoxUI::onEnable() {
     count_ = 0;
+    purchase_.reset();
     remainingTime_ = totalTime;
     redHreat->fillAmount = 0;
     showTime();
@@ -56,14 +62,16 @@ void DeadGiftBoxUI::BtnClick() {
 
 void DeadGiftBoxUI::BtnBuyGift() {
     UiSound::confirm();
-    if (Payment::self->isPaying) return;
+    // While another payment waits, the bridge drops this one, as it does every request.
     const Action onPaid = [this] {
         Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
         ReviveSuccess();
     };
-    // Neither the countdown nor the exit waits for the answer: a success still revives from the death screen.
-    Payment::self->SetBuy(
-        PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
+    // Neither the countdown nor the exit waits for the answer: the death screen does, and a success revives from there.
+    purchase_.ask([&] {
+        Payment::self->SetBuy(
+            PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
+    });
 }
 
 void DeadGiftBoxUI::BtnExit() {
@@ -73,7 +81,7 @@ void DeadGiftBoxUI::BtnExit() {
 void DeadGiftBoxUI::ReviveSuccess() {
     hide();
     // A success may come after the box has given way to the death screen.
-    UiMgr::self->DeadPanelTF->hide();
+    if (const Ref<DeadPanel> deathScreen = deadPanel(); deathScreen->isShown()) deathScreen->returnToBattle();
     Player::self->SetRevive();
     Data::self->isGiftAlreadyBuy = true;
     MenuRefresh::turnToHeroUnlessTeaching(0);
@@ -84,7 +92,10 @@ void DeadGiftBoxUI::ReviveFail() {
     if (!isShown()) return;  // a victory has closed it meanwhile
     hide();
     // The pet may have brought the last enemy down while the box was up: that run is won, not lost.
-    if (!Player::isRunWon()) UiMgr::self->DeadPanelTF->show();
+    if (Player::isRunWon()) return;
+    const Ref<DeadPanel> deathScreen = deadPanel();
+    deathScreen->show();
+    if (purchase_.holds()) deathScreen->awaitRevive(purchase_);
 }
 
 }  // namespace ember

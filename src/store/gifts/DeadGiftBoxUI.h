@@ -4,6 +4,7 @@
 
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -34,6 +35,7 @@ private:
 
     double remainingTime_ = 0;
     int count_ = 0;
+    PaymentWait purchase_;  // handed to the death screen when this gives way to it
 };
 
 }  // namespace ember

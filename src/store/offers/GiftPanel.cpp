@@ -5,6 +5,7 @@
 
 #include "battle/hero/Player.h"
 #include "battle/hud/GamePanel.h"
+#include "battle/results/DeadPanel.h"
 #include "battle/tutorial/TeachPanel.h"
 #include "core/state/Data.h"
 #include "core/time/TimeMgr.h"
@@ -100,13 +101,17 @@ void GiftPanel::buy(Offer offer) {
     const std::string name = offer == vip2 ? "VIP2" : "VIP3";
     logPageStep("尊贵VIP特权页面", name + "购买");
     UiSound::confirm();
-    Purchase::pay(vipItem[offer].SdkId, [this, offer, name] {
+    // Only a VIP bought over the death screen stands its hero up: as the panel closes, or at once if it has closed.
+    std::function<bool()> isForRevive = [] { return false; };
+    if (UiMgr::self->DeadPanelTF->isShown()) isForRevive = Player::self->liesDead();
+    Purchase::pay(vipItem[offer].SdkId, [this, offer, name, isForRevive] {
         UiMgr& ui = *UiMgr::self;
         const bool isFromDead = std::exchange(ui.isFromDead, false);
-        // Only a VIP bought in this opening, over the death screen, stands the hero up when the panel closes.
-        if (isFromDead && isShown()) isReviving_ = true;
         logPageStep(isFromDead ? "死亡复活界面" : ui.isFromWingSelect ? "翅膀界面" : "选人界面", "购买", name + "礼包");
         consumeCallBack(offer);
+        if (!isForRevive()) return;
+        isReviving_ = true;
+        if (!isShown()) resumeRun();
     });
 }
 
@@ -155,10 +160,8 @@ void GiftPanel::turnToBoughtHero() {
 
 void GiftPanel::resumeRun() {
     RechargeV2_ = RechargeV3_ = false;
-    if (!isReviving_) return;
-    UiMgr::self->WeaponUpPanelTF->hide();
-    UiMgr::self->DeadPanelTF->hide();
-    UiSound::battleMusic();
+    if (!std::exchange(isReviving_, false)) return;
+    UiMgr::self->DeadPanelTF->get<DeadPanel>()->returnToBattle();
     Player::self->SetInit();
 }
 

@@ -172,6 +172,30 @@ TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {
     EXPECT_EQ(saved("ShieldNum"), 10);
 }
 
+TEST_F(HudShield, IsNeitherSoldNorSpentOnAWinningOrFallenHero) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    const auto expectNoneSoldOrSpent = [this] {
+        for (const int stored : {10, 0}) {
+            data().saveShieldNum = stored;
+            game.key("L");
+            EXPECT_EQ(data().saveShieldNum, stored);
+            EXPECT_EQ(hero().curShieldBuffTime, 0);
+            EXPECT_FALSE(game.state().paying);
+        }
+    };
+    data().isGameWin = true;
+    expectNoneSoldOrSpent();
+
+    data().isGameWin = false;
+    game.key("L");
+    hero().SetReceiveAttack(1'000'000, Vec3::zero);
+    answer("1");
+    EXPECT_EQ(data().saveShieldNum, 10) << "what was bought before the fall is kept";
+    EXPECT_EQ(hero().curShieldBuffTime, 0);
+    expectNoneSoldOrSpent();
+}
+
 /// Restarts and quits in the middle of everything during which the pause button works.
 class LongHudLeaving : public HudTest, public testing::WithParamInterface<const char*> {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "services/logs/Logment.h"
+#include "services/payment/PaymentWait.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
 
 namespace ember {
@@ -57,6 +58,21 @@ TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndTheRunIsNotLeftWhileItIsAwaited) {
     EXPECT_EQ(hero().curHp, hero().maxHp);
     EXPECT_EQ(data().bgAS->clip, UiMgr::self->gameBgAudioClip);
     EXPECT_EQ(game.state().pauses, 0);
+}
+
+TEST_F(DeathScreen, APaymentThatItNeverAskedForDoesNotHoldIt) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    game.key("L");  // shields, never answered
+    game.tap("Pause");
+    game.tap("Quit");
+    ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
+    enterChapter();
+    die();
+    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
+    game.tap("DeadPanel::close");
+    EXPECT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
+    EXPECT_TRUE(game.state().paying);
 }
 
 TEST_F(DeathScreen, TheBackKeyReturnsOnceAndSavesNothing) {
