@@ -25,6 +25,7 @@ public:
     void ShowPage(Page page);
 
     void OnClickBuy();
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the name that scene data binds, not the panel's own close
     void OnClose() { hide(); }
     /// The paid page closes once its purchase has gone through.
     void OnBuyGiftResult(bool result) {
