@@ -5,6 +5,7 @@
 #include "core/state/Modes.h"
 #include "core/ui/Panel.h"
 #include "core/ui/UiMgr.h"
+#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -208,7 +209,9 @@ private:
     void consumeCallBack();
     void buyShield();
     void buyPetBack(int i);
-    /// Says what the purchase waits for, until the store answers or has kept the run paused long enough.
+    /// Asks the store, and says what the purchase waits for until the store answers or has kept the run paused long
+    /// enough. `deliver` gives the goods and lets go of the pause.
+    void payAndAwait(int payPoint, const Action& deliver);
     Sequence awaitPayment();
     /// A purchase that the waiting payment turns away says so, on the HUD rather than in a dialog over the battle.
     void tellPaymentBusy();
@@ -227,6 +230,7 @@ private:
     bool isBossHpShow = false;
     Running dialogue_;
     PauseHold purchasePause_;
+    PaymentWait purchase_;
     Running paymentNotice_;
 };
 

@@ -89,9 +89,7 @@ void GamePanel::buyShield() {
         purchasePause_.release();
         canShield() ? consumeCallBack() : Data::self->SetSaveData();
     };
-    Payment::self->SetBuy(PayPoint::shields, deliver, [this] { purchasePause_.release(); });
-    paymentNotice_.stop();
-    paymentNotice_ = run(awaitPayment());
+    payAndAwait(PayPoint::shields, deliver);
 }
 
 void GamePanel::buyPet(int i) {
@@ -103,18 +101,22 @@ void GamePanel::buyPet(int i) {
         purchasePause_.release();
     };
     purchasePause_.take();
-    Payment::self->SetBuy(payPoint, deliver, [this] { purchasePause_.release(); });
+    payAndAwait(payPoint, deliver);
+}
+
+void GamePanel::payAndAwait(int payPoint, const Action& deliver) {
+    purchase_.ask([&] { Payment::self->SetBuy(payPoint, deliver, [this] { purchasePause_.release(); }); });
     paymentNotice_.stop();
     paymentNotice_ = run(awaitPayment());
 }
 
 Sequence GamePanel::awaitPayment() {
     // Off Android the purchase is over before it is awaited.
-    if (!purchasePause_.isHeld()) co_return;
+    if (!purchase_.holds()) co_return;
     payWaitTitle->text = PaymentWait::heading;
     payWaitText->text = PaymentWait::buying(Payment::self->payPointI);
     payWaitTF->show();
-    co_await until([this] { return !purchasePause_.isHeld() || Payment::self->hasWaitedTooLong(); });
+    co_await until([this] { return !purchase_.holds(); });
     payWaitTF->hide();
     if (!purchasePause_.isHeld()) co_return;
     // The run goes on; a success that comes later still delivers.
