@@ -70,3 +70,17 @@ click_agreement 0
 close_game
 has_agreed
 grep -q rubbish "$save"/prefs.db.damaged-*
+
+: "With no window manager to grant it, the full screen leaves the window as it was, and the picture and the clicks keep"
+: "to the size that the window has, through each of three presses of F11."
+rm -rf "$save"
+open_game --size 1260x540
+for press in 1 2 3; do
+  xdotool key F11
+  sleep 1
+done
+click_agreement 0
+close_game
+has_agreed
+# The presses did reach it.
+grep -q 'though SDL takes it for 1600 by 900' "$work/log"
