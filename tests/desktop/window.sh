@@ -51,6 +51,7 @@ has_agreed() {
 refused env -u DISPLAY "$game"
 refused env __EGL_VENDOR_LIBRARY_FILENAMES=none "$game"
 refused "$game" --android "$work/missing.json"
+refused "$game" --seed -1
 
 : "A click lands after a resize to beyond 21:9, a second copy is refused, and closing loses nothing."
 open_game
