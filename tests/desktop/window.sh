@@ -83,5 +83,5 @@ done
 click_agreement 0
 close_game
 has_agreed
-# The presses did reach it.
+# The presses did reach it: SDL took the window for the whole screen.
 grep -q 'though SDL takes it for 1600 by 900' "$work/log"
