@@ -2,6 +2,7 @@
 #include "core/run/ChapterMgr.h"
 #include "desktop/launch/Launch.h"
 #include "engine/platform/Bundle.h"
+#include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
 #include "services/ServicesTest.h"
 #include "services/download/ShowProgress.h"
@@ -12,6 +13,7 @@ namespace {
 class DownloadTest : public ServicesTest {
 protected:
     static constexpr int laterChapterI = 15;
+    static constexpr int topWeaponLevel = 25;
 
     void SetUp() override {
         // A level that this build does not hold, so that it can only have come from the server.
@@ -95,6 +97,26 @@ TEST_F(DownloadTest, MobileDataIsAskedAboutAndNoNetworkIsSaid) {
     game.frames();
     view->DataUpdate();
     EXPECT_TRUE(game.sees("当前没有连接网络"));
+}
+
+TEST_F(DownloadTest, ThePetChoiceAsksAboutMobileDataAndSaysThatTheDownloadFailed) {
+    server.answerWith({.status = 404});
+    android().network = Reachability::MobileData;
+    data().curSavePlayer().weaponsLevel = topWeaponLevel;  // so that no prompt to grow stronger comes first
+    ui().capterPanel->capter->selectLevel = laterChapterI;
+    game.frames();
+    game.tap("携宠出战");
+    game.tap("出战");
+    game.tap("下载");
+    game.seconds(0.5);
+    EXPECT_TRUE(game.sees("当前正在使用数据流量"));
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    game.tap("SecondSure::OnSure");
+    ASSERT_TRUE(awaitResult());
+    EXPECT_TRUE(game.sees("下载\n失败"));
+    EXPECT_FALSE(game.isShown("SelectPetPanel")) << "it would hide the result";
+    EXPECT_TRUE(isNeeded(laterChapterI));
 }
 
 }  // namespace
