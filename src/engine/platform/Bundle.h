@@ -18,6 +18,8 @@ Contents collect(const std::filesystem::path& contentFolder);
 std::string pack(const Contents& contents);
 /// Throws, saying why, when the bytes are not one whole, sound bundle.
 Contents unpack(std::string_view bytes);
+/// What `install` made in `folder`, held to the same bounds as what `unpack` gives.
+Contents read(const std::filesystem::path& folder);
 /// Makes `folder`, laid out like the content, whole or not at all. Throws when it cannot.
 void install(const Contents& contents, const std::filesystem::path& folder);
 
