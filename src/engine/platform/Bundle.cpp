@@ -121,10 +121,20 @@ Contents read(const fs::path& folder) {
     return contents;
 }
 
-void install(const Contents& contents, const fs::path& folder) {
+fs::path draft(const Contents& contents, const fs::path& folder) {
     const fs::path draft = Disk::makeUniqueFolder(fs::path(folder) += ".part-");
     try {
         for (const auto& [name, text] : contents) Disk::write(levelFile(draft, name), text);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove_all(draft, ignored);
+        throw;
+    }
+    return draft;
+}
+
+void keep(const fs::path& draft, const fs::path& folder) {
+    try {
         Disk::rename(draft, folder);
     } catch (const std::system_error&) {
         std::error_code ignored;

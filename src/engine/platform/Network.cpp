@@ -28,6 +28,19 @@ struct Job {
     /// Runs on the thread and fills `outcome`; throwing fails the transfer.
     using Work = std::function<void(Job& job, const std::stop_token& stop)>;
 
+    Job() = default;
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    /// A draft that was never kept goes, once nothing writes to it any longer.
+    ~Job() {
+        if (thread.joinable()) {
+            thread.request_stop();
+            thread.join();
+        }
+        std::error_code ignored;
+        if (!draft.empty()) fs::remove_all(draft, ignored);
+    }
+
     std::weak_ptr<Transfer> seenByGame;
     std::string folderToMount;
     /// A fetched bundle, or one that the cache kept, is mounted only once each of its levels has passed the check.
@@ -35,6 +48,8 @@ struct Job {
     BundleCheck check;
     bool isKept = false;
     Bundle::Contents fetched;
+    /// Where the thread has written a fetched bundle, which becomes `folderToMount` only once it has passed.
+    fs::path draft;
     std::vector<std::pair<std::string, Json>> unchecked;
     Transfer outcome;
     std::atomic<double> progress = 0;
@@ -143,13 +158,13 @@ void setAside(const Job& job, Transfer& transfer) {
     Console::error(transfer.error);
 }
 
-void finish(const Job& job, Transfer& transfer) {
+void finish(Job& job, Transfer& transfer) {
     transfer = job.outcome;
     transfer.isDone = true;
     if (!transfer.error.empty() && job.isKept) return setAside(job, transfer);
-    if (transfer.error.empty() && !job.isKept && !job.fetched.empty()) {
+    if (transfer.error.empty() && !job.draft.empty()) {
         try {
-            Bundle::install(job.fetched, job.folderToMount);
+            Bundle::keep(std::exchange(job.draft, {}), job.folderToMount);
         } catch (const std::exception& error) {
             transfer.error = error.what();
         }
@@ -201,6 +216,8 @@ TransferHandle downloadBundle(std::string url, int version, BundleCheck check) {
     runApart(job, [url, folder, isKept](Job& job, const std::stop_token& stop) {
         job.fetched = isKept ? Bundle::read(folder) : Bundle::unpack(Http::get(url, stop, job.progress));
         for (const auto& [name, text] : job.fetched) job.unchecked.emplace_back(name, Json::parse(text).value());
+        // Written here, since the disk may be slow, while the game checks the levels.
+        if (!isKept) job.draft = Bundle::draft(job.fetched, folder);
     });
     return transfer;
 }

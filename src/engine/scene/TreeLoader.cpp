@@ -104,10 +104,9 @@ int TreeLoader::addIncluded(const Json& json, std::string_view file, int parent)
 }
 
 void TreeLoader::limitSize(int mostObjects, int mostComponents) {
-    objectsLeft_ -= mostObjects_ - mostObjects;
-    componentsLeft_ -= mostComponents_ - mostComponents;
-    mostObjects_ = mostObjects;
-    mostComponents_ = mostComponents;
+    if (!nodes_.empty()) fail("the size of trees is limited before any is built");
+    mostObjects_ = objectsLeft_ = mostObjects;
+    mostComponents_ = componentsLeft_ = mostComponents;
 }
 
 void TreeLoader::spend(int& left, int most, std::string_view what, std::string_view file) {

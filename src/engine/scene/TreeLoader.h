@@ -26,7 +26,8 @@ public:
     /// The same for a level's list of trees.
     void addLevel(const Json& json, std::string_view file);
     void loadFields(const std::vector<FieldOverride>& overrides = {});
-    /// Fails once more objects or components than these are built, copies of templates included.
+    /// Before anything is added: fails once more objects or components than these are built, copies of templates
+    /// included.
     void limitSize(int mostObjects, int mostComponents);
     const std::vector<Object*>& trees() const { return trees_; }
     std::vector<Object*> release() { return std::exchange(trees_, {}); }

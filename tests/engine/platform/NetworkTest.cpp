@@ -151,8 +151,9 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
         EXPECT_THAT(download(1).error, HasSubstr("levels/Other.json")) << level;
         EXPECT_FALSE(Levels::exists("Faraway"));
     }
+    // The cache itself stays, empty.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
-        EXPECT_EQ(entry.path().filename(), "save");
+        EXPECT_THAT(entry.path().lexically_relative(folder.path).string(), testing::AnyOf("save", "save/bundles"));
     }
 }
 
