@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <limits>
 #include <memory>
-#include <utility>
 
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -68,7 +67,8 @@ private:
         const std::string reason = sqlite3_errmsg(handle_.get());
         // A plain error or a broken constraint from our fixed statements means that the table is not what we wrote:
         // a view, an extra column, a trigger that refuses.
-        const int kind = result & 0xFF;  // the primary code, without the extended one's detail
+        constexpr int primaryCode = 0xFF;  // an extended code keeps the primary one in its low byte
+        const int kind = result & primaryCode;
         if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR || kind == SQLITE_CONSTRAINT) {
             throw Damaged(reason);
         }
@@ -185,9 +185,10 @@ void PrefsFile::store(const PrefValues& values) {
         } catch (const Damaged& damage) {
             // It could be read, so the values held are all that it had: they start a file that takes writes. Once
             // only, so that a disk which damages every file is not filled with copies.
-            if (std::exchange(hasWrittenAfresh_, true)) throw;
+            if (hasWrittenAfresh_) throw;
             Console::error(concat(path_.string(), " takes no writes: ", damage.what()));
             setAside("已按当前进度重新保存");
+            hasWrittenAfresh_ = true;
         }
     }
 
