@@ -271,6 +271,7 @@ TEST_F(PetChoice, StartsTheChapterLastTappedWithThePetAndWarnsAWeakHero) {
 
 TEST_F(PetChoice, AsksForTheWingOfferBeforeAPlainChapterAsTheMapDoes) {
     game.options.prefs.set("Player0WeaponsLevel", 25);
+    game.options.prefs.set("Player0WeaponI", 4);
     game.options.prefs.set("PetLevels0", 1);
     startAtMap(5);
     ui().isShowBannerVIP0 = true;
@@ -285,6 +286,7 @@ TEST_F(PetChoice, AsksForTheWingOfferBeforeAPlainChapterAsTheMapDoes) {
 
 TEST_F(PetChoice, StartsNoChapterThatIsNotOpen) {
     game.options.prefs.set("Player0WeaponsLevel", 25);
+    game.options.prefs.set("Player0WeaponI", 4);
     startAtMap(5);
     chapters().selectLevel = 7;
     game.tap("ChoosePet");

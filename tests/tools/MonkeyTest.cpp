@@ -47,6 +47,7 @@ TEST_P(MonkeyTest, NothingFailsAndTheGameComesBackToTheTitle) {
     game.start();
     const MonkeyReport report = Monkey(game, sitting.seed).run(steps);
     EXPECT_TRUE(report.isRecovered) << report.stuck;
+    EXPECT_THAT(report.broken, testing::IsEmpty());
     EXPECT_GE(report.steps, steps);
     EXPECT_GT(report.actions, 0);
 }

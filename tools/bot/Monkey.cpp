@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/hero/Player.h"
+#include "battle/hud/GamePanel.h"
 #include "bot/Bot.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
@@ -53,6 +54,11 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
+    if (!broken.empty()) {
+        Json rules = Json::array();
+        for (const std::string& rule : broken) rules.push(rule);
+        json.set("broken", std::move(rules));
+    }
     return json;
 }
 
@@ -61,6 +67,7 @@ Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
 MonkeyReport Monkey::run(int steps) {
     report_ = {};
     lastFrame_ = Clock::frameCount();
+    game_.afterEachStep = [this] { checkRules(); };
     while (report_.steps < steps) {
         act();
         noteCalls();
@@ -69,8 +76,22 @@ MonkeyReport Monkey::run(int steps) {
         countSteps();
     }
     report_.isRecovered = recover();
+    game_.afterEachStep = nullptr;
     report_.errors = game_.errors();
     return report_;
+}
+
+void Monkey::checkRules() {
+    const Ref<Data> data = Data::self;
+    const Ref<UiMgr> ui = UiMgr::self;
+    if (!data || !ui || !ui->gamePanel) return;
+    // Its way out would leave the run with no victory.
+    if (data->isGameWin && ui->gamePanel->stopPanel->isShown()) breakRule("a won run shows the pause sheet");
+}
+
+void Monkey::breakRule(std::string_view rule) {
+    const auto isKnown = [&](const std::string& broken) { return broken.starts_with(rule); };
+    if (std::ranges::none_of(report_.broken, isKnown)) report_.broken.push_back(concat(rule, ", step ", report_.steps));
 }
 
 void Monkey::act() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Json.h"
@@ -26,6 +27,8 @@ struct MonkeyReport {
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
+    /// The rules that held after no step, each with the first step that broke it.
+    std::vector<std::string> broken;
 
     Json toJson() const;
 };
@@ -58,6 +61,10 @@ private:
     void oweAdvert(const Json& unit);
     void owe(Answer answer);
     void sendDueAnswers(bool isEverythingDue);
+
+    /// What must hold after every step, whatever was done before it.
+    void checkRules();
+    void breakRule(std::string_view rule);
 
     bool recover();
     bool isAtTitle() const;

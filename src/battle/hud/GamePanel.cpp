@@ -69,6 +69,7 @@ void GamePanel::onClose() {
     // Nothing that this run began may reach into what follows it.
     if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->end();
     purchasePause_.release();
+    isPauseAsked_ = false;
     payWaitTF->hide();
     TimeScaleTool::SetNormalTimeScale(1);
     restoreMusic();

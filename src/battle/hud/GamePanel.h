@@ -106,6 +106,7 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+    void onAfterFrame() override;
 
     // For the mode controllers.
     void SetChangeGamePanel(GameMode gameMode);
@@ -204,6 +205,8 @@ private:
     void resumeVoice() const;
 
     // The pause sheet and purchases.
+    /// Unless the run is decided, or the hero has no pause yet.
+    void openPauseSheet();
     void closePauseSheet();
     static bool isShopOpen();
     void consumeCallBack();
@@ -228,6 +231,7 @@ private:
     bool isFirstClickPet = false;
     bool showBeAttack = false;
     bool isBossHpShow = false;
+    bool isPauseAsked_ = false;  // by the pause button, and granted once the step has fought
     Running dialogue_;
     PauseHold purchasePause_;
     PaymentWait purchase_;

@@ -196,12 +196,30 @@ TEST_F(VictoryScreen, AWinOutsideTheChaptersRecordsNothingAndGoesOn) {
     EXPECT_EQ(saved("Coin"), data().saveCoin);
     EXPECT_EQ(saved("PassChapterI"), allLessonsPassed);
     goOn();
+}
 
-    enterChapter(allLessonsPassed + 1);
+TEST_F(VictoryScreen, ACoinChapterRecordsNoProgressAndSavesTheCoinsItGave) {
+    game.options.prefs.set("Coin", 1000);
+    startGame();
     data().isInVipCoin = true;
+    enterChapter(Data::mainChapterCount);
+    data().addCoins(777);
+    game.android().takeCalls();
     winWith(1000);
     EXPECT_EQ(screen().starsNum, 3);
-    EXPECT_EQ(data().savePassChapterI, allLessonsPassed);
+    EXPECT_EQ(saved("Coin"), data().saveCoin);
+    EXPECT_EQ(saved("PassChapterI"), allLessonsPassed);
+    EXPECT_EQ(saved("IsShowNewChapter"), 0);
+    const auto isResultLog = [](const AndroidStandIn::Call& call) {
+        return call.method == "sendLogT" &&
+               call.arguments[0].asInt() == static_cast<int>(Logment::LogParam::DEATH_TYPE);
+    };
+    EXPECT_EQ(std::ranges::count_if(game.android().takeCalls(), isResultLog), 0);
+
+    const int coins = data().saveCoin;
+    goOn();
+    game.restart();
+    EXPECT_EQ(data().saveCoin, coins);
 }
 
 TEST_F(VictoryScreen, AHeroWhoFellWithTheBossWinsWithOnePercent) {
