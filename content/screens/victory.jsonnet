@@ -62,6 +62,8 @@ local chest = battle.entering('Spoils', battle.grow(), [
 };
 
 local appearing = { active: false, components+: [{ class: 'PopIn' }] };
+// The hero takes its bow about 210 units left of the middle at every width: the result stands clear of it.
+local besideHero = { at: [66, 0] };
 
 ui.screen('Victory', [pages.victory, {
   class: 'WinPanel.WinPanel',
@@ -83,11 +85,11 @@ ui.screen('Victory', [pages.victory, {
   firstAwardDiamond: 20,
 }], [
   ui.dimmer() { color: '#05070FA8' },
-  result,
-  chest,
+  result + besideHero,
+  chest + besideHero,
   ui.row('Actions', [
     ui.secondary('Stronger', '我要变强', call('beStrong')) + appearing,
     ui.primary('GoOn', '继续', call('goBackCapter')) + appearing + { size: [200, 60], key: 'Return' },
-  ], 24) { at: [0, -200] },
+  ], 16) { at: [besideHero.at[0], -200] },
   ui.iconButton('FreeDiamonds', 'icons/video', call('BtnOfFree'), '免费钻石') { anchor: 'bottomRight', at: [-64, 76] },
 ])
