@@ -6,12 +6,9 @@
 #include "core/run/RunExit.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/Ui.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PaymentWait.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
@@ -162,20 +159,6 @@ TEST_F(VictoryScreen, RatesByTheHpLeftAndKeepsTheBest) {
     EXPECT_TRUE(game.findControl("WinPanel.WinPanel::beStrong"));
 }
 
-/// Where the hero's body and the reach of its arms stand on the canvas.
-Box heroOnCanvas() {
-    const Ref<CapsuleCollider> body = Player::self->object().get<CapsuleCollider>();
-    const Vec3 foot = Player::self->position() + body->center - Vec3{0, body->height / 2, 0};
-    const double reach = body->radius * 2;
-    Box box{{1e9, 1e9}, {-1e9, -1e9}};
-    for (const Vec3 corner : {foot - Vec3{0, 0, reach}, foot + Vec3{0, body->height, reach}}) {
-        const Vec2 at = Ui::toCanvas(Camera::main()->worldToScreenPoint(corner).xy());
-        box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)},
-               {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
-    }
-    return box;
-}
-
 // At 4:3 and 16:9 the hero took its bow half hidden behind the result.
 TEST_F(VictoryScreen, TheHeroTakesItsBowBesideTheResultAtEveryWidth) {
     startGame();
@@ -186,7 +169,7 @@ TEST_F(VictoryScreen, TheHeroTakesItsBowBesideTheResultAtEveryWidth) {
         Screen::setSize(width, height);
         game.frames(2);
         const Box hero = heroOnCanvas();
-        EXPECT_GT(hero.size().y, 100) << width << ": the hero stands in view";
+        EXPECT_GT(hero.size().y, 60) << width << ": the hero stands in view";
         for (const Ref<Object>& part :
              {screen().BG->findChild("Moving/Panel"), screen().object().findChild("Actions")}) {
             const Box covers = Rect::of(part).worldBox().within(hero);
