@@ -315,15 +315,44 @@ TEST_F(ExtraModes, UnfoldByThemselvesOnceAndTheChainStartsFromItsFirstStage) {
     EXPECT_EQ(data().savePureAttackProgress, 0);
 }
 
-TEST_F(ExtraModes, UnfoldingLeavesTheChapterThatTheMapIsShownAtInReach) {
+/// The smallest box around every image of the object and below it.
+Box imagesOf(const Ref<Object>& object) {
+    Box box{{1e9, 1e9}, {-1e9, -1e9}};
+    for (const auto& image : object->getAllInChildren<Image>()) {
+        const Box more = image->rect().worldBox();
+        box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
+               {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+    }
+    return box;
+}
+
+// At 4:3 the unfolded modes covered boss chapter 15, and the stars of the chapters under them showed between the cards.
+TEST_F(ExtraModes, UnfoldedTheyLieOnADrawerThatHidesWhatTheyCoverAndLeaveTheChapterShownInReach) {
     for (const int width : {720, 960, 1260}) {
-        SCOPED_TRACE(width);
-        game.options.width = width;
-        startAtMap(29);
-        EXPECT_TRUE(game.findControl("StageMode"));
-        EXPECT_TRUE(game.findControl(buttonOf(29)));
-        game.quit();
-        game.options.saveFolder.clear();
+        for (const int passed : {firstBoss + 9, 28}) {
+            SCOPED_TRACE(concat(width, " wide, ", passed, " passed"));
+            game.options.width = width;
+            startAtMap(passed);
+            EXPECT_TRUE(game.findControl("StageMode"));
+            EXPECT_TRUE(game.findControl(buttonOf(passed + 1)));
+
+            const Box drawer = Rect::of(Object::find("Drawer")).worldBox();
+            for (const char* mode : {"EndlessMode", "StageMode", "CoinMode"}) {
+                EXPECT_EQ(Rect::of(Object::find(mode)).worldBox().within(drawer),
+                          Rect::of(Object::find(mode)).worldBox())
+                    << mode;
+            }
+            const Box window = Rect::of(chapters().capterFaRTF->object()).worldBox();
+            EXPECT_LE(drawer.min.y, window.min.y + 16);
+            EXPECT_GE(drawer.max.y, window.max.y - 16);
+            for (const char* part : {"capBtn", "Star"}) {
+                const Box latest = imagesOf(chapters().capterRTF->child(passed + 1)->findChild(part));
+                EXPECT_TRUE(latest.within(drawer).isEmpty())
+                    << part << " reaches " << latest.max.x << ", past " << drawer.min.x;
+            }
+            game.quit();
+            game.options.saveFolder.clear();
+        }
     }
 }
 
