@@ -315,17 +315,6 @@ TEST_F(ExtraModes, UnfoldByThemselvesOnceAndTheChainStartsFromItsFirstStage) {
     EXPECT_EQ(data().savePureAttackProgress, 0);
 }
 
-/// The smallest box around every image of the object and below it.
-Box imagesOf(const Ref<Object>& object) {
-    Box box{{1e9, 1e9}, {-1e9, -1e9}};
-    for (const auto& image : object->getAllInChildren<Image>()) {
-        const Box more = image->rect().worldBox();
-        box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
-               {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
-    }
-    return box;
-}
-
 // At 4:3 the unfolded modes covered boss chapter 15, and the stars of the chapters under them showed between the cards.
 TEST_F(ExtraModes, UnfoldedTheyLieOnADrawerThatHidesWhatTheyCoverAndLeaveTheChapterShownInReach) {
     for (const int width : {720, 960, 1260}) {
