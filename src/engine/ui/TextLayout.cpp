@@ -26,8 +26,11 @@ struct Line {
     double fontSize = 0;
 };
 
-bool mayBreakBetween(char32_t before, char32_t after) {
+bool mayBreakBetween(const Letter& first, const Letter& second) {
+    const char32_t before = first.character, after = second.character;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    // A word picked out in a colour of its own is a term, read whole.
+    if (first.color && first.color == second.color && before != ' ') return false;
     constexpr char32_t firstWide = 0x2E80;
     return before == ' ' || before >= firstWide || after >= firstWide;
 }
@@ -39,7 +42,7 @@ std::size_t lineLength(std::span<const PlacedLetter> letters, double room) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char32_t character = letters[i].character;
         if (character == '\n') return i + 1;
-        if (i > 0 && mayBreakBetween(letters[i - 1].character, character)) lastBreak = i;
+        if (i > 0 && mayBreakBetween(letters[i - 1], letters[i])) lastBreak = i;
         width += letters[i].advance;
         if (i > 0 && character != ' ' && width > room + tolerance) return lastBreak > 0 ? lastBreak : i;
     }

@@ -71,8 +71,13 @@ TEST_F(LayoutTest, ChineseWrapsByCharacterButKeepsPunctuationAndNumbersTogether)
     const Ref<Text> text = box("Text", canvas, {}, {80, 400})->add<Text>();
     text->wraps = true;
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六", "一二三|四五六"}, {"一二三四，五", "一二三|四，五"},         {"一二三（四）", "一二三|（四）"},
-        {"一二三1000", "一二三|1000"},     {"一<size=40>二</size>三四", "一二|三四"}, {"一二三四\n五", "一二三四\n五"},
+        {"一二三四五六", "一二三|四五六"},
+        {"一二三四，五", "一二三|四，五"},
+        {"一二三（四）", "一二三|（四）"},
+        {"一二三1000", "一二三|1000"},
+        {"一<size=40>二</size>三四", "一二|三四"},
+        {"一二三四\n五", "一二三四\n五"},
+        {"一二<color=#FF0000>三四</color>五", "一二|三四五"},
     };
     for (const auto& [written, expected] : cases) {
         text->text = written;
