@@ -365,6 +365,11 @@ colors {
     if onClose != null then ui.close(onClose),
   ]) { components+: [{ class: 'PopIn' }] },
   // A screen that holds a dimmer and one 'Sheet', at most [700, 470].
+  // While a later dialog is shown over it, neither its dimmer nor its sheet is drawn.
+  local dialogPart = { components+: [{ class: 'Dialog' }] },
   dialog(name, title, size, onClose, components=[], children=[])::
-    ui.screen(name, components, [ui.dimmer(), ui.sheet('Sheet', title, size, onClose, children) { at: [0, -8] }]),
+    ui.screen(name, components, [
+      ui.dimmer() + dialogPart,
+      ui.sheet('Sheet', title, size, onClose, children) + dialogPart + { at: [0, -8] },
+    ]),
 }

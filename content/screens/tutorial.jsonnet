@@ -44,7 +44,8 @@ ui.screen('Tutorial', [{
   ui.dimmer('Mask') { color: '#05070F80' },
   ui.row('Explain', [
     ui.box('Speaker', [72, 64], [ui.icon('Guide', 'portraits/guide', 84) { at: [-6, 14] }]),
-    ui.label('Words'),
+    // Two lines rather than one long one, so that the box stands clear of more around it.
+    ui.paragraph('Words', '', [216, 60], 20) { style+: { lineSpacing: 1.3 } },
   ], 4) { padding: [22, 4], components+: [{ class: 'Image', sprite: 'ui/panel' }, { class: 'PopIn' }] },
   ui.box('Pointer', [0, 0], [
     ui.image('Ripple', 'ui/ring', [84, 84]) { color: ui.paleGold, components+: [ui.pulse(1.35, 0.45)] },

@@ -326,15 +326,16 @@ TEST_P(RevivesTest, AStoreThatNeverAnswersHoldsTheDeathScreenAMinuteAtMostAndSay
     tapThrough({revive.leave});
     game.seconds(PaymentWait::patienceSeconds - 5);
     tapThrough({"DeadPanel::close"});
+    EXPECT_TRUE(game.sees(PaymentWait::pleaseWait));
     game.key("Escape");
     EXPECT_TRUE(game.isShown("DeadPanel"));
-    EXPECT_TRUE(game.sees(PaymentWait::pleaseWait));
+    // The tip is then seen alone, over the death screen.
     EXPECT_TRUE(game.sees(PaymentWait::stillWaiting(revive.payPoint))) << "the back key says why it does nothing";
 
     game.seconds(5);
+    game.key("Escape");  // the tip first
     EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
     game.android().takeCalls();
-    game.key("Escape");  // the tip first
     game.key("Escape");
     ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
     EXPECT_THAT(takeCalls("sendLogT"), testing::Contains(static_cast<int>(Logment::LogParam::DEATH_TYPE)));

@@ -21,6 +21,9 @@ constexpr Vec3 draggingHandScale{0.65, 0.65, 1};
 /// By `ExplainEnum`.
 constexpr std::array explainHeights{150.0, -50.0, -220.0};
 constexpr int lastTaughtChapterI = 2;
+/// A child of that name on the screen of a stage's control is where the explanation stands there instead, for a screen
+/// whose height of its place would cover what the player must see.
+constexpr std::string_view guideSpotName = "GuideSpot";
 
 bool isTaughtInBattle(TeachPanel::TeachEnum teachEnum) {
     return teachEnum <= TeachPanel::TeachEnum::Pet;
@@ -66,10 +69,16 @@ void TeachPanel::onAfterFrame() {
     for (const auto& [control, standIn] : lifted_) control->setPosition(standIn->position());
     // Not every screen that the player can stray into makes the overlay step aside.
     get<Canvas>()->setEnabled(lifted_.empty() || isInFront(*lifted_.front().standIn));
+    if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     if (lifted_.empty()) return;
     const Vec3 goal = lifted_.front().control->position().withZ(initHandTFV3.z);
     const double progress = clamp01((Clock::unscaledTime() - stageShownAt_) / handFlightSeconds);
     HandParentRTF->setPosition(lerp(initHandTFV3, goal, eased(Ease::OutQuad, progress)));
+}
+
+Ref<Object> TeachPanel::screenOf(Ref<Object> screen) const {
+    while (screen->parent() && screen->parent() != object().parent()) screen = screen->parent();
+    return screen;
 }
 
 bool TeachPanel::isInFront(const Object& home) const {
@@ -136,6 +145,8 @@ void TeachPanel::showStageOrEnd() {
     for (const TeachMove& move : stage._teachMoves) lift(move);
     explainText->text = stage.ExplainString;
     explainTF->setLocalPosition({0, explainHeights.at(static_cast<std::size_t>(stage._explainEnum)), 0});
+    explainSpot_ = lifted_.empty() ? nullptr : screenOf(lifted_.front().standIn)->findChild(guideSpotName);
+    if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     pointHand(stage._handEnum);
     if (stage.isPause) pause_.take();
 }
@@ -163,6 +174,7 @@ void TeachPanel::finishStage() {
         standIn->destroy();
     }
     isStageUp_ = false;
+    explainSpot_ = nullptr;
     pause_.release();
 }
 

@@ -95,6 +95,8 @@ private:
     const Table<TeachStage>& curTeachStages() const;
     /// Whether it lies on the foremost of the screens under the overlay.
     bool isInFront(const Object& home) const;
+    /// The screen, among the overlay's siblings, that holds it.
+    Ref<Object> screenOf(Ref<Object> home) const;
     void showStageOrEnd();
     void lift(const TeachMove& move);
     void pointHand(HandEnum handEnum);
@@ -104,6 +106,7 @@ private:
     double stageShownAt_ = 0;
     bool isStageUp_ = false;
     Table<Lifted> lifted_;
+    Ref<Object> explainSpot_;  // where the explanation stands on the stage's screen, if that says
     PauseHold pause_;
 };
 

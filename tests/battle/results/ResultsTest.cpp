@@ -6,7 +6,9 @@
 #include "core/run/RunExit.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PaymentWait.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
@@ -155,6 +157,26 @@ TEST_F(VictoryScreen, RatesByTheHpLeftAndKeepsTheBest) {
     }
     EXPECT_EQ(saved("IsShowNewChapter"), 0);
     EXPECT_TRUE(game.findControl("WinPanel.WinPanel::beStrong"));
+}
+
+// At 4:3 and 16:9 the hero took its bow half hidden behind the result.
+TEST_F(VictoryScreen, TheHeroTakesItsBowBesideTheResultAtEveryWidth) {
+    startGame();
+    game.chapter(0);
+    ASSERT_EQ(game.autoplay(20000), Outcome::Won);
+    ASSERT_TRUE(game.waitForControl("GoOn"));
+    for (const auto& [width, height] : {std::pair{720, 540}, {960, 540}, {1260, 540}, {2400, 1080}}) {
+        Screen::setSize(width, height);
+        game.frames(2);
+        const Box hero = heroOnCanvas();
+        EXPECT_GT(hero.size().y, 60) << width << ": the hero stands in view";
+        for (const Ref<Object>& part :
+             {screen().BG->findChild("Moving/Panel"), screen().object().findChild("Actions")}) {
+            const Box covers = Rect::of(part).worldBox().within(hero);
+            EXPECT_TRUE(covers.isEmpty()) << part->name << " covers the hero at " << width << "x" << height << " by "
+                                          << covers.size().x << " x " << covers.size().y;
+        }
+    }
 }
 
 TEST_F(VictoryScreen, TheFirstClearPaysOnceAndIsShownAtHeroSelection) {
