@@ -328,11 +328,12 @@ TEST_P(RevivesTest, AStoreThatNeverAnswersHoldsTheDeathScreenAMinuteAtMostAndSay
     tapThrough({"DeadPanel::close"});
     game.key("Escape");
     EXPECT_TRUE(game.isShown("DeadPanel"));
-    EXPECT_TRUE(game.sees(PaymentWait::pleaseWait));
-    EXPECT_TRUE(game.sees(PaymentWait::stillWaiting(revive.payPoint))) << "the back key says why it does nothing";
+    EXPECT_TRUE(game.sees(PaymentWait::buying("复活")));
+    EXPECT_TRUE(game.sees(PaymentWait::stillWaiting("复活"))) << "the back key says why it does nothing";
 
     game.seconds(5);
-    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
+    EXPECT_FALSE(game.sees(PaymentWait::buying("复活")));
+    EXPECT_TRUE(game.sees(PaymentWait::gaveUpHeading));
     game.android().takeCalls();
     game.key("Escape");  // the tip first
     game.key("Escape");
@@ -361,22 +362,36 @@ TEST_P(RevivesTest, ALateReviveComesBackToTheBattleOverTheScreensThatTheDeathScr
     }
 }
 
-TEST_P(RevivesTest, ASuccessAfterTheRunIsOverCountsNothing) {
+TEST_P(RevivesTest, ASuccessAfterTheRunIsOverKeepsTheReviveForTheNextFall) {
     askForRevive();
     answerPayment(false);
     EXPECT_TRUE(game.isShown("DeadPanel"));
     tapThrough({"DeadPanel::close"});
     ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
-    const Json before = game.prefs();
-    const auto counts = std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy);
+    const int payNum = data().savePayNum, spent = data().saveAllPayRmbNum;
     takeCalls("setChargeId");
 
     answerPayment(true);
     game.frames(10);
-    EXPECT_EQ(std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy), counts);
-    EXPECT_EQ(game.prefs(), before) << "nothing saved";
-    EXPECT_THAT(takeCalls("setChargeId"), testing::IsEmpty());
+    EXPECT_EQ(game.prefs()["KeptReviveNum"].asInt(), 1) << "paid for, and saved";
+    EXPECT_EQ(data().savePayNum - payNum, revive.payPoint == 32 ? 0 : 1);
+    EXPECT_EQ(data().saveAllPayRmbNum - spent, revive.payPoint == 32 ? 0 : 1);
+    EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(revive.payPoint));
+    EXPECT_TRUE(game.sees("复活已保留") || game.sees("会为你保留")) << "the player is told";
     EXPECT_FALSE(game.state().paying);
+    EXPECT_FALSE(isHeroUp()) << "nobody stands up on hero selection";
+
+    game.key("Escape");  // the tip
+    enterRun();
+    takeCalls("doCharge");
+    Player::self->SetReceiveAttack(std::numeric_limits<int>::max(), Vec3::zero);
+    ASSERT_TRUE(game.waitFor([] { return data().saveKeptReviveNum == 0; }));
+    game.seconds(0.5);
+    EXPECT_TRUE(isHeroUp()) << "the kept revive stands the hero up at the fall";
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(game.sees("使用了为你保留的复活"));
+    EXPECT_EQ(data().saveKeptReviveNum, 0);
+    EXPECT_THAT(takeCalls("doCharge"), testing::IsEmpty()) << "free";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRevive, RevivesTest,

@@ -69,7 +69,6 @@ void GamePanel::onClose() {
     // Nothing that this run began may reach into what follows it.
     if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->end();
     purchasePause_.release();
-    payWaitTF->hide();
     TimeScaleTool::SetNormalTimeScale(1);
     restoreMusic();
     stopPanel->hide();

@@ -134,7 +134,8 @@ TEST_F(HudShield, AnUnansweredPurchaseSaysWhatItWaitsForAndGivesTheRunBackInTime
     game.seconds(1);
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_FALSE(game.sees("正在购买"));
-    EXPECT_TRUE(game.sees("支付成功后，物品会自动到账"));
+    EXPECT_TRUE(game.sees("支付成功后，“10个护盾”会自动到账"));
+    EXPECT_FALSE(game.sees(PaymentWait::heading)) << "the heading says what is so now, as the line does";
     EXPECT_FALSE(game.isShown("TipPanel")) << "nothing stands over the battle";
     game.seconds(3);
     EXPECT_FALSE(game.sees("等待支付结果"));
