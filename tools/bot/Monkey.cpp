@@ -53,10 +53,19 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
+    Json found = Json::array();
+    for (const std::string& what : breaches) found.push(what);
+    json.set("breaches", std::move(found));
     return json;
 }
 
-Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {}
+Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
+    game_.afterEachStep = [this] { watchStep(); };
+}
+
+Monkey::~Monkey() {
+    game_.afterEachStep = {};
+}
 
 MonkeyReport Monkey::run(int steps) {
     report_ = {};

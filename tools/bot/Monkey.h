@@ -10,6 +10,7 @@
 
 namespace ember {
 
+class Payment;
 class Session;
 
 /// What a monkey did, and whether the game came back from it.
@@ -23,6 +24,8 @@ struct MonkeyReport {
     int restarts = 0;
     /// Callbacks that failed.
     int errors = 0;
+    /// Each time that the game broke a rule of purchases, with the step.
+    std::vector<std::string> breaches;
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
@@ -36,6 +39,9 @@ struct MonkeyReport {
 class Monkey {
 public:
     Monkey(Session& game, std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// `steps` of the game's steps, and then the way back.
     MonkeyReport run(int steps);
@@ -66,6 +72,25 @@ private:
     void countSteps();
     void restartIfQuit();
 
+    /// Watches every step of the game, not just those between two actions.
+    void watchStep();
+    void breach(std::string what);
+    /// Each success that the store answered brought its goods or a kept revive, and nothing was counted or kept
+    /// without one; a fallen hero does not stand up on the victory screen.
+    void checkLedger();
+    /// A request says from its first step that it waits, says so once its wait has passed its bound, and leaves no
+    /// word of waiting behind once answered.
+    void checkPaymentWords();
+    /// What the last step showed of purchases; a new game starts it afresh.
+    struct Purchases {
+        const Payment* bridge = nullptr;  // of the game that it was seen in
+        int successes = 0, delivered = 0, keptRevives = 0;
+        int payNum = 0, kept = 0;
+        int requestId = 0;
+        bool isWithinPatience = false;
+        bool isHeroDead = false;
+    };
+
     int chance(int outOf) { return std::uniform_int_distribution(0, outOf - 1)(random_); }
     bool oneIn(int outOf) { return chance(outOf) == 0; }
     double between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
@@ -76,6 +101,7 @@ private:
     std::string advertReceiver_;
     MonkeyReport report_;
     long lastFrame_ = 0;
+    Purchases seen_;
 };
 
 }  // namespace ember

@@ -43,6 +43,8 @@ public:
 
     /// Read by each start. Without a save folder, the session keeps a temporary one.
     LaunchOptions options;
+    /// Runs after every step that the session takes, for a check that must see each of them.
+    std::function<void()> afterEachStep;
 
     /// Opens the first scene and takes one step.
     void start();

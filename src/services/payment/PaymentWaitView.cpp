@@ -14,7 +14,10 @@ Ref<PaymentWaitView> PaymentWaitView::of(const Ref<Component>& asker) {
 }
 
 void PaymentWaitView::onCreate() {
-    if (isShared) shared = this;
+    if (!isShared) return;
+    // It starts shown, so as to be found before anything waits.
+    shared = this;
+    object().hide();
 }
 
 bool PaymentWaitView::isOnScreen() const {
