@@ -213,6 +213,7 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
 
     tapThrough(sale.taps);
     ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
+    EXPECT_TRUE(game.sees("正在购买")) << "the request says from the tap that it waits";
     game.seconds(1);
     EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "without an answer";
     answerPayment(false);
@@ -252,6 +253,25 @@ std::vector<Sale> salesThatMayBeLeft() {
     std::vector<Sale> sales = allSales();
     std::erase_if(sales, [](const Sale& sale) { return sale.place == Place::Death; });
     return sales;
+}
+
+TEST_P(SalesTest, ARequestThatCannotReachTheStoreSaysSoAndLeavesNothingWaiting) {
+    game.options.android.set("specialUser", isSpecialUser);
+    startWith(sale.switches);
+    if (sale.place != Place::Title) enterRun(sale.place == Place::Endless);
+    if (sale.place == Place::Death) die();
+    const Json before = saveNow();
+    game.android().settings.failingCalls = {"doCharge"};
+
+    tapThrough(sale.taps);
+    if (isSpecialUser && sale.bag) tapThrough({"Details/Buy"});
+    if (game.findControl("OnSure")) tapThrough({"OnSure"});
+    EXPECT_TRUE(game.sees(PaymentWait::unavailable));
+    EXPECT_FALSE(game.sees("正在购买"));
+    EXPECT_FALSE(game.state().paying);
+    answerPayment(true);
+    saveNow();
+    EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "the store never heard of it";
 }
 
 class LateAnswerTest : public SalesTest {};
@@ -392,6 +412,18 @@ TEST_P(RevivesTest, ASuccessAfterTheRunIsOverKeepsTheReviveForTheNextFall) {
     EXPECT_TRUE(game.sees("使用了为你保留的复活"));
     EXPECT_EQ(data().saveKeptReviveNum, 0);
     EXPECT_THAT(takeCalls("doCharge"), testing::IsEmpty()) << "free";
+}
+
+TEST_P(RevivesTest, ASuccessThatComesOnceTheRunIsWonKeepsTheReviveAndLeavesTheHeroDown) {
+    askForRevive();
+    // The pet's strike may bring the boss down while the payment waits.
+    data().isGameWin = true;
+    game.seconds(1);
+    EXPECT_FALSE(isHeroUp());
+    answerPayment(true);
+    game.seconds(1);
+    EXPECT_FALSE(isHeroUp()) << "nobody stands up on the victory screen";
+    EXPECT_EQ(game.prefs()["KeptReviveNum"].asInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRevive, RevivesTest,

@@ -147,6 +147,22 @@ TEST_F(HudShield, AnUnansweredPurchaseSaysWhatItWaitsForAndGivesTheRunBackInTime
     expectShields(9, true);
 }
 
+TEST_F(HudShield, WhileTheStoresSheetAsksTheRunWaitsForThePlayersAnswer) {
+    game.options.android.set("payment", "ask");
+    startInFight();
+    game.key("L");
+    game.seconds(PaymentWait::patienceSeconds + 30);
+    EXPECT_EQ(game.state().pauses, 1) << "the time on the store's own screen is the player's";
+    EXPECT_TRUE(game.sees("正在购买：10个护盾"));
+    EXPECT_FALSE(game.sees(PaymentWait::gaveUpHeading));
+
+    game.tap("确认支付");
+    game.frames(2);
+    expectShields(9, true);
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(game.sees("正在购买"));
+}
+
 TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {
     game.options.android.set("payment", "never");
     startInFight();
