@@ -127,7 +127,7 @@ int Payment::request(int payPoint, Action succeedAction, Action loseAction, Aske
     const Ref<Component> asker = request_->asker;
     handleResult(PaymentResultCode::CHARGE_FAILED);
     request_.reset();
-    tell(asker, PaymentWait::gaveUpHeading, PaymentWait::unavailable);
+    tell(asker, PaymentWait::cannotAskHeading, PaymentWait::unavailable);
     return 0;
 }
 

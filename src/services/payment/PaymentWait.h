@@ -21,6 +21,7 @@ public:
     static constexpr const char* heading = "等待支付结果";
     static constexpr const char* gaveUpHeading = "支付暂无结果";
     /// A request that could not be sent: nothing waits.
+    static constexpr const char* cannotAskHeading = "无法发起支付";
     static constexpr const char* unavailable = "支付服务暂不可用，请稍后再试";
 
     /// What a screen that waits says it waits for.
