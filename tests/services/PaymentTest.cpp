@@ -65,6 +65,16 @@ TEST_F(PaymentTest, ARequestTurnedAwayTellsThePlayerWhatStillWaits) {
     EXPECT_FALSE(game.sees("还在等待结果")) << "the tip would say what is no longer so";
 }
 
+TEST_F(PaymentTest, ARequestMadeFromInsideASuccessIsTurnedAway) {
+    start();
+    int inner = -1;
+    Payment::self->SetBuy(PayPoint::shields, [&] { inner = buy(PayPoint::revive); });
+    answer("1");
+    EXPECT_EQ(inner, 0);
+    EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(10)"));
+    EXPECT_FALSE(game.state().paying);
+}
+
 TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {
     start();
     const Action broken = [] { fail("broken"); };

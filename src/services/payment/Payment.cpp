@@ -166,6 +166,9 @@ void Payment::handleResult(const std::string& result) {
     const Action loseAction = std::exchange(request_->lose, {});
     if (result == PaymentResultCode::CHARGE_SUCCESS) {
         guarded("Payment::handleResult", [this] { deliver(); });
+        // Once, even where its action failed. Until here it stays in flight, so that a request made from inside the
+        // action is turned away.
+        request_.reset();
     } else if (loseAction) {
         guarded("Payment::handleResult", loseAction);
     }
@@ -174,7 +177,7 @@ void Payment::handleResult(const std::string& result) {
 }
 
 void Payment::deliver() {
-    PaymentRequest delivered = *std::exchange(request_, std::nullopt);
+    const PaymentRequest delivered = *request_;
     ++ledger_.successes;
     recordSpend();
     if (delivered.isReviveWanted && !delivered.isReviveWanted()) {
