@@ -119,7 +119,8 @@ int Payment::request(int payPoint, Action succeedAction, Action loseAction, Aske
         .isReviveWanted = std::move(asked.isReviveWanted),
     };
     isPaying = true;
-    // From the tap: the store's screen may take a while to come up, or not come at all.
+    // From the tap, in place of an older notice: the store's screen may take a while to come up, or not come at all.
+    if (const Ref<PaymentWaitView> view = viewOf(*request_); view && view->isNoticing()) view->endNoticeNow();
     showWait();
     if (PaymentSDK::getInstance().doCharge(payPoint)) return request_->id;
 

@@ -5,6 +5,7 @@
 #include "core/modes/AttackEndless.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
+#include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -161,6 +162,22 @@ TEST_F(HudShield, WhileTheStoresSheetAsksTheRunWaitsForThePlayersAnswer) {
     expectShields(9, true);
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_FALSE(game.sees("正在购买"));
+}
+
+TEST_F(HudShield, AStoreThatCannotBeReachedIsSaidAtOnceAndTheNextTapWaitsAnew) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    game.android().settings.failingCalls = {"doCharge"};
+    game.key("L");
+    EXPECT_TRUE(game.sees(PaymentWait::unavailable));
+    EXPECT_EQ(game.state().pauses, 0) << "nothing waits";
+    EXPECT_FALSE(game.state().paying);
+
+    game.android().settings.failingCalls = {};
+    game.key("L");
+    EXPECT_TRUE(game.sees("正在购买：10个护盾")) << "in place of the notice";
+    EXPECT_FALSE(game.sees(PaymentWait::unavailable));
+    EXPECT_EQ(game.state().pauses, 1);
 }
 
 TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {
