@@ -12,6 +12,8 @@ struct Sitting {
     const char* channel;
     bool isSpecialUser;
     const char* save;
+    /// How the stand-in answers a purchase at first; the monkey changes it as it goes.
+    const char* payment = "success";
 };
 
 constexpr const char* newSave = "{}";
@@ -25,9 +27,9 @@ constexpr const char* finishedSave = R"({"IsSelectToggle": 1, "PassChapterI": 29
 
 const Sitting sittings[] = {
     {"NewPlayerOnAndroid", 11, PlatformKind::Android, "General", false, newSave},
-    {"MiddleOnXiaoMi", 12, PlatformKind::Android, "XiaoMi", false, middleSave},
-    {"FinishedSpecialUserOn360", 13, PlatformKind::Android, "_360", true, finishedSave},
-    {"MiddleSpecialUserOnBaiDu", 14, PlatformKind::Android, "BaiDu", true, middleSave},
+    {"MiddleOnXiaoMiWhoseStoreNeverAnswers", 12, PlatformKind::Android, "XiaoMi", false, middleSave, "never"},
+    {"FinishedSpecialUserOn360WithTheStoresSheet", 13, PlatformKind::Android, "_360", true, finishedSave, "ask"},
+    {"MiddleSpecialUserOnBaiDuWhoseStoreRefuses", 14, PlatformKind::Android, "BaiDu", true, middleSave, "failure"},
     {"NewPlayerInTheEditor", 15, PlatformKind::Editor, "UUC", false, newSave},
     {"FinishedOnTheDesktop", 16, PlatformKind::Desktop, "AnZhi", false, finishedSave},
 };
@@ -42,7 +44,7 @@ TEST_P(MonkeyTest, NothingFailsAndTheGameComesBackToTheTitle) {
     game.options.seed = sitting.seed;
     game.options.platform = sitting.platform;
     game.options.prefs = *Json::parse(sitting.save);
-    game.options.android = Json::object({{"specialUser", sitting.isSpecialUser}});
+    game.options.android = Json::object({{"specialUser", sitting.isSpecialUser}, {"payment", sitting.payment}});
     game.options.set("Data.channelType", sitting.channel);
     game.start();
     const MonkeyReport report = Monkey(game, sitting.seed).run(steps);

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
+#include "services/payment/Payment.h"
 #include "session/Session.h"
 
 namespace ember {
@@ -32,6 +33,8 @@ constexpr std::array waysOut{"DeadPanel::close", "WinPanel::goBackCapter", "Game
 constexpr int latestAnswer = 10 * 60;
 constexpr double longestWayBack = 300;  // seconds
 constexpr double titleSettles = 1;      // seconds
+/// Broken rules kept in a report, so that it stays readable.
+constexpr std::size_t mostBroken = 20;
 
 /// What closes a screen, going by the end of its path or its handler.
 bool isClose(const ControlInfo& control) {
@@ -54,20 +57,23 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
-    if (!broken.empty()) {
-        Json rules = Json::array();
-        for (const std::string& rule : broken) rules.push(rule);
-        json.set("broken", std::move(rules));
-    }
+    Json rules = Json::array();
+    for (const std::string& rule : broken) rules.push(rule);
+    json.set("broken", std::move(rules));
     return json;
 }
 
-Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {}
+Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
+    game_.afterEachStep = [this] { checkRules(); };
+}
+
+Monkey::~Monkey() {
+    game_.afterEachStep = {};
+}
 
 MonkeyReport Monkey::run(int steps) {
     report_ = {};
     lastFrame_ = Clock::frameCount();
-    game_.afterEachStep = [this] { checkRules(); };
     while (report_.steps < steps) {
         act();
         noteCalls();
@@ -76,7 +82,6 @@ MonkeyReport Monkey::run(int steps) {
         countSteps();
     }
     report_.isRecovered = recover();
-    game_.afterEachStep = nullptr;
     report_.errors = game_.errors();
     return report_;
 }
@@ -84,14 +89,18 @@ MonkeyReport Monkey::run(int steps) {
 void Monkey::checkRules() {
     const Ref<Data> data = Data::self;
     const Ref<UiMgr> ui = UiMgr::self;
-    if (!data || !ui || !ui->gamePanel) return;
+    if (!data || !ui) return;
     // Its way out would leave the run with no victory.
-    if (data->isGameWin && ui->gamePanel->stopPanel->isShown()) breakRule("a won run shows the pause sheet");
+    if (ui->gamePanel && data->isGameWin && ui->gamePanel->stopPanel->isShown()) {
+        breakRule("a won run shows the pause sheet");
+    }
+    if (!Payment::self) return;
+    checkLedger();
+    checkPaymentWords();
 }
 
-void Monkey::breakRule(std::string_view rule) {
-    const auto isKnown = [&](const std::string& broken) { return broken.starts_with(rule); };
-    if (std::ranges::none_of(report_.broken, isKnown)) report_.broken.push_back(concat(rule, ", step ", report_.steps));
+void Monkey::breakRule(std::string_view what) {
+    if (report_.broken.size() < mostBroken) report_.broken.push_back(concat("step ", report_.steps, ": ", what));
 }
 
 void Monkey::act() {

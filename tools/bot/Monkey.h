@@ -11,6 +11,7 @@
 
 namespace ember {
 
+class Payment;
 class Session;
 
 /// What a monkey did, and whether the game came back from it.
@@ -27,7 +28,7 @@ struct MonkeyReport {
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
-    /// The rules that held after no step, each with the first step that broke it.
+    /// Each time that a step broke a rule that must hold whatever was done, with the step: the first few of them.
     std::vector<std::string> broken;
 
     Json toJson() const;
@@ -39,6 +40,9 @@ struct MonkeyReport {
 class Monkey {
 public:
     Monkey(Session& game, std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// `steps` of the game's steps, and then the way back.
     MonkeyReport run(int steps);
@@ -62,9 +66,10 @@ private:
     void owe(Answer answer);
     void sendDueAnswers(bool isEverythingDue);
 
-    /// What must hold after every step, whatever was done before it.
+    /// What must hold after every step, whatever was done before it: a won run shows no pause sheet, and the rules
+    /// of purchases below.
     void checkRules();
-    void breakRule(std::string_view rule);
+    void breakRule(std::string_view what);
 
     bool recover();
     bool isAtTitle() const;
@@ -72,6 +77,22 @@ private:
     /// The steps taken since the run began, across restarts.
     void countSteps();
     void restartIfQuit();
+
+    /// Each success that the store answered brought its goods or a kept revive, and nothing was counted or kept
+    /// without one; a fallen hero does not stand up on the victory screen.
+    void checkLedger();
+    /// A request says from its first step that it waits, says so once its wait has passed its bound, and leaves no
+    /// word of waiting behind once answered.
+    void checkPaymentWords();
+    /// What the last step showed of purchases; a new game starts it afresh.
+    struct Purchases {
+        const Payment* bridge = nullptr;  // of the game that it was seen in
+        int successes = 0, delivered = 0, keptRevives = 0;
+        int payNum = 0, kept = 0;
+        int requestId = 0;
+        bool isWithinPatience = false;
+        bool isHeroDead = false;
+    };
 
     int chance(int outOf) { return std::uniform_int_distribution(0, outOf - 1)(random_); }
     bool oneIn(int outOf) { return chance(outOf) == 0; }
@@ -83,6 +104,7 @@ private:
     std::string advertReceiver_;
     MonkeyReport report_;
     long lastFrame_ = 0;
+    Purchases seen_;
 };
 
 }  // namespace ember

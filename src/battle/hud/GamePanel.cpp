@@ -70,7 +70,6 @@ void GamePanel::onClose() {
     if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->end();
     purchasePause_.release();
     isPauseAsked_ = false;
-    payWaitTF->hide();
     TimeScaleTool::SetNormalTimeScale(1);
     restoreMusic();
     stopPanel->hide();

@@ -133,6 +133,7 @@ void Data::visitSave(Store store) {
     numbers("OrderWingDeb", saveOrderWingDebs, amount);
     store.flag("IsShowNewChapter", saveIsShowNewChapter);
     store.number("PayNum", savePayNum, amount);
+    store.number("KeptReviveNum", saveKeptReviveNum, amount);
     // A run counts on from the best score's waves, which must fit an int.
     store.number("AttackEndlessConvertWaveNum", saveAttackEndlessConvertWaveNum, upTo(noLimit / CONVERT_WAVE_DIVISOR));
     for (int i = 0; i < saveAIAttackEndlessConvertWaveNums.count(); ++i) {

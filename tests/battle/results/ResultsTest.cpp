@@ -71,7 +71,7 @@ TEST_F(DeathScreen, APaymentThatItNeverAskedForDoesNotHoldIt) {
     ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
     enterChapter();
     die();
-    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
+    EXPECT_FALSE(game.sees(PaymentWait::buying("复活")));
     game.tap("DeadPanel::close");
     EXPECT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
     EXPECT_TRUE(game.state().paying);
