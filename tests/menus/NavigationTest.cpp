@@ -129,7 +129,8 @@ TEST_F(Navigation, NoDetourStrandsThePlayerInATutorial) {
     ui().selectRolePanel->hide();
     chapters().goBossChapter();
     EXPECT_FALSE(game.state().teaching);
-    EXPECT_FALSE(Player::self);
+    // Long enough for a run that started to have its hero.
+    EXPECT_FALSE(game.waitFor([] { return Player::self || !UiMgr::self->capterPanel->isShown(); }, 10));
     game.key("Escape");
     EXPECT_TRUE(game.isShown(heroSelection));
 }
