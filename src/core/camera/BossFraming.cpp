@@ -20,8 +20,8 @@ constexpr double belowFeet = 0.4;
 
 }  // namespace
 
-double BossFraming::riseAt(double atDepth, const Vec3& target, double height) const {
-    return bottom + atDepth * slope - target.y - height;
+double BossFraming::riseAt(double atDepth) const {
+    return std::min(height_ * atDepth / usualDepth_, floor_ + atDepth * slope_) - height_;
 }
 
 std::optional<BossFraming> BossFraming::of(const Camera& lens, const Vec3& target, double depth, double height) {
@@ -32,24 +32,36 @@ std::optional<BossFraming> BossFraming::of(const Camera& lens, const Vec3& targe
     };
     for (const Ref<Enemy>& boss : bosses) take(boss->object());
     if (!seen) return {};
-    if (Player::self) take(Player::self->object());
+    const std::optional<Bounds> hero = Player::self ? solidBounds(Player::self->object()) : std::nullopt;
+    if (hero) seen->include(*hero);
 
     BossFraming framing;
-    const double slope = framing.slope = std::tan(lens.fieldOfView * std::numbers::pi / 360);
+    framing.usualDepth_ = depth;
+    framing.height_ = height;
+    // How far the picture reaches up or down from its middle, for each unit of distance.
+    const double slope = framing.slope_ = std::tan(lens.fieldOfView * std::numbers::pi / 360);
     const double kept = slope * framedShare;
-    framing.lead = (seen->low.z + seen->high.z) / 2 - target.z;
-    // Where the usual framing has the lowest line, unless the bodies stand lower: a hero thrown up must not push the
-    // boss's feet out of the picture.
-    framing.bottom = std::min(target.y + height - depth * slope, seen->low.y - belowFeet);
+    framing.lead_ = (seen->low.z + seen->high.z) / 2 - target.z;
+    framing.floor_ = seen->low.y - belowFeet - target.y;
 
+    // The camera's height over the target is the lower of two lines that both rise with the depth, and the top of the
+    // bodies must stay in the picture under either.
+    const double top = seen->high.y - target.y;
     double needed = depth;
     for (const double x : {seen->low.x, seen->high.x}) {
         const double nearer = x - target.x;  // to the camera than the target
         const double across = (seen->high.z - seen->low.z) / 2 / (kept * Screen::aspect()) + nearer;
-        const double up = (seen->high.y - framing.bottom + nearer * kept) / (slope + kept);
-        needed = std::max({needed, across, up});
+        const double keepingPlace = (top + nearer * kept) / (height / depth + kept);
+        const double keepingFeet = (top - framing.floor_ + nearer * kept) / (slope + kept);
+        needed = std::max({needed, across, keepingPlace, keepingFeet});
     }
-    framing.depth = std::min(needed, depth * farthestFactor);
+    framing.depth_ = std::min(needed, depth * farthestFactor);
+    if (hero && needed > framing.depth_) {
+        // A boss too far away to be framed with the hero gives way: the hero stays whole in the picture.
+        const double halfWidth = framing.depth_ * kept * Screen::aspect();
+        framing.lead_ =
+            std::clamp(framing.lead_, hero->high.z - halfWidth - target.z, hero->low.z + halfWidth - target.z);
+    }
     return framing;
 }
 

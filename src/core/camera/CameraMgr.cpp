@@ -40,8 +40,7 @@ void CameraMgr::onAfterFrame() {
     Vec3 goal = target + attachV3;
     const auto lens = mainCameraTF ? mainCameraTF->get<Camera>() : nullptr;
     if (const auto framing = lens ? BossFraming::of(*lens, target, attachV3.x, attachV3.y) : std::nullopt) {
-        goal = target +
-               Vec3{framing->depth, attachV3.y + framing->riseAt(framing->depth, target, attachV3.y), framing->lead};
+        goal = target + Vec3{framing->depth(), attachV3.y + framing->riseAt(framing->depth()), framing->lead()};
     } else if (isSmallJump(goal.y - position().y)) {
         goal.y = position().y;
     }

@@ -137,9 +137,9 @@ bool CameraMove::frameBosses(double damping) {
         return false;
     }
     // It hurries back to see all, and closes in gently.
-    deepth = lerp(deepth, framing->depth, framing->depth > deepth ? damping * steppingBack : damping);
-    wide = lerp(wide, framing->lead, damping * steppingBack);
-    rise_ = lerp(rise_, framing->riseAt(deepth, target, heigh), damping * steppingBack);
+    deepth = lerp(deepth, framing->depth(), framing->depth() > deepth ? damping * steppingBack : damping);
+    wide = lerp(wide, framing->lead(), damping * steppingBack);
+    rise_ = lerp(rise_, framing->riseAt(deepth), damping * steppingBack);
     return true;
 }
 
