@@ -251,7 +251,7 @@ colors {
     local caption = if key in keyCaptions then keyCaptions[key] else key;
     ui.image('Key', 'ui/keycap', [if std.length(caption) > 1 then 36 else 22, 20], [
       ui.label('Caption', caption, 12) + filling + { at: [0, 1], color: colors.navy, bold: true, style: { shadowOffset: [0, 0] } },
-    ]) { anchor: 'bottomRight', at: [-12, 6] },
+    ]) { anchor: 'bottomRight', at: [-12, 6], components+: [{ class: 'KeyBadge', key: key }] },
   // Invisible.
   hotspot(name, size, onClick=null, children=[]):: ui.box(name, size, children) + ui.pressable(onClick),
 

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "battle/hero/Player.h"
 #include "core/state/Data.h"
 #include "core/tweens/DoMoveRect.h"
 #include "core/tweens/DoScale.h"
 #include "engine/base/Clock.h"
 #include "engine/motion/Ease.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -27,6 +29,12 @@ constexpr std::string_view guideSpotName = "GuideSpot";
 
 bool isTaughtInBattle(TeachPanel::TeachEnum teachEnum) {
     return teachEnum <= TeachPanel::TeachEnum::Pet;
+}
+
+/// In the air and no longer rising, so that a second jump still has its whole height.
+bool isHeroAtJumpTop() {
+    const Ref<Player> hero = Player::self;
+    return hero && !hero->curIsCollideGround && hero->myRigidbody->velocity.y <= 0;
 }
 
 /// Puts `object` where `other` is in the tree, just before it, and on the screen.
@@ -66,9 +74,10 @@ void TeachPanel::onEnable() {
 
 // A control's home may still be moving: a list that opens, a group that slides in, a window that is resized.
 void TeachPanel::onAfterFrame() {
+    if (isWaiting_ && isHeroAtJumpTop()) raiseStage(curTeachStages()[curStageI]);
     for (const auto& [control, standIn] : lifted_) control->setPosition(standIn->position());
     // Not every screen that the player can stray into makes the overlay step aside.
-    get<Canvas>()->setEnabled(lifted_.empty() || isInFront(*lifted_.front().standIn));
+    get<Canvas>()->setEnabled(!isWaiting_ && (lifted_.empty() || isInFront(*lifted_.front().standIn)));
     if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     if (lifted_.empty()) return;
     const Vec3 goal = lifted_.front().control->position().withZ(initHandTFV3.z);
@@ -141,6 +150,13 @@ void TeachPanel::showStageOrEnd() {
     const TeachStage& stage = curTeachStages()[curStageI];
     show();
     isStageUp_ = true;
+    isWaiting_ = stage.showsAtJumpTop && !isHeroAtJumpTop();
+    get<Canvas>()->setEnabled(!isWaiting_);
+    if (!isWaiting_) raiseStage(stage);
+}
+
+void TeachPanel::raiseStage(const TeachStage& stage) {
+    isWaiting_ = false;
     stageShownAt_ = Clock::unscaledTime();
     for (const TeachMove& move : stage._teachMoves) lift(move);
     explainText->text = stage.ExplainString;
@@ -173,7 +189,7 @@ void TeachPanel::finishStage() {
         standIn->setParent(nullptr);  // at once, where destroying waits for the end of the step
         standIn->destroy();
     }
-    isStageUp_ = false;
+    isStageUp_ = isWaiting_ = false;
     explainSpot_ = nullptr;
     pause_.release();
 }

@@ -97,9 +97,21 @@ TEST_F(Tutorial, TheFirstChapterTeachesAttackJumpAndDoubleJump) {
     ASSERT_TRUE(waitForHandOn("RunJump"));
     game.key("Space");
     EXPECT_EQ(game.state().pauses, 0);
-    EXPECT_TRUE(overlay().isShown());
-    ASSERT_TRUE(game.waitFor([] { return !overlay().isTeaching; }, 3));
-    EXPECT_EQ(data().saveGameTeachI, 2);
+    EXPECT_FALSE(overlay().target()) << "the double jump is taught in the air";
+
+    // It waits at the top of the jump, where the second one can still be made, for as long as it takes.
+    ASSERT_TRUE(waitForHandOn("RunJump"));
+    const double top = hero().position().y;
+    EXPECT_GT(top, 2);
+    game.seconds(5);
+    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_EQ(hero().position().y, top);
+    game.key("Space");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(overlay().isTeaching);
+    game.seconds(0.5);
+    EXPECT_GT(hero().position().y, top + 2);
+    EXPECT_EQ(data().saveGameTeachI, 1) << "taught before the last trigger";
 }
 
 TEST_F(Tutorial, AStageHoldsOnePauseAndPutsItsControlBackExactly) {
