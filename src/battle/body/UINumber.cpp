@@ -100,13 +100,15 @@ void UINumber::spreadShownNumbers(const Camera& camera) {
         const Vec3 place = number.ownPlace(camera);
         number.object().setPosition(place);
         const Box box = number.shownBox();
-        // Each move clears one placed number for good, so this ends.
+        // The lift only grows, each time to clear one placed number, so this ends; a rounding that leaves a number
+        // touching the gap it was lifted to clear does not lift it again.
         double lift = 0;
         for (bool isMoved = true; isMoved;) {
             isMoved = false;
             for (const Box& other : placed) {
-                if (isInTheWay(raised(box, lift), other)) {
-                    lift = other.max.y + numberGap - box.min.y;
+                const double clearing = other.max.y + numberGap - box.min.y;
+                if (clearing > lift && isInTheWay(raised(box, lift), other)) {
+                    lift = clearing;
                     isMoved = true;
                 }
             }
