@@ -7,10 +7,44 @@
 
 namespace ember {
 
+namespace {
+
+/// The screen that `object` is in: screens are the children of a root, in the order in which they are drawn.
+const Object& screenOf(const Object& object) {
+    const Object* screen = &object;
+    while (screen->parent() && screen->parent()->parent()) screen = screen->parent().get();
+    return *screen;
+}
+
+Ref<PaymentWaitView> pageBandOf(const Object& screen) {
+    for (const Ref<PaymentWaitView>& view : screen.getAllInChildren<PaymentWaitView>(Search::All)) {
+        if (view->isPageBand) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(PaymentWaitView)
 
 Ref<PaymentWaitView> PaymentWaitView::of(const Ref<Component>& asker) {
-    return asker ? asker->object().getInChildren<PaymentWaitView>(Search::All) : nullptr;
+    if (!asker) return nullptr;
+    for (const Ref<PaymentWaitView>& view : asker->object().getAllInChildren<PaymentWaitView>(Search::All)) {
+        if (!view->isPageBand) return view;
+    }
+    return nullptr;
+}
+
+Ref<PaymentWaitView> PaymentWaitView::ofFrontPage() {
+    const Ref<Object> root = shared ? shared->object().parent() : nullptr;
+    const Object* screens = root ? &screenOf(*root) : nullptr;
+    if (!screens || !screens->parent()) return nullptr;
+    const std::vector<Object*>& all = screens->parent()->children();
+    for (auto screen = all.rbegin(); screen != all.rend(); ++screen) {
+        if (!(*screen)->isShown()) continue;
+        if (Ref<PaymentWaitView> band = pageBandOf(**screen); band && band->object().parent()->isShown()) return band;
+    }
+    return nullptr;
 }
 
 void PaymentWaitView::onCreate() {
@@ -20,9 +54,26 @@ void PaymentWaitView::onCreate() {
     object().hide();
 }
 
-bool PaymentWaitView::isOnScreen() const {
-    const Ref<Object> screen = object().parent();
-    return !screen || screen->isShown();
+void PaymentWaitView::onEnable() {
+    if (covers && object().isShown()) covers->hide();
+}
+
+void PaymentWaitView::onDisable() {
+    if (covers) covers->show();
+    object().hide();
+}
+
+/// A page covers the whole screen, so a band on a screen drawn before a page that is up cannot be read.
+bool PaymentWaitView::isSeen() const {
+    const Ref<Object> parent = object().parent();
+    if (parent && !parent->isShown()) return false;
+    const Object& screen = screenOf(object());
+    if (!screen.parent()) return true;
+    const std::vector<Object*>& all = screen.parent()->children();
+    for (auto later = all.rbegin(); later != all.rend() && *later != &screen; ++later) {
+        if ((*later)->isShown() && pageBandOf(**later)) return false;
+    }
+    return true;
 }
 
 void PaymentWaitView::showWaiting(const PaymentRequest& request) {
