@@ -347,19 +347,23 @@ colors {
   // Goes over its parent screen's models: for buttons and texts that a model would cover.
   overlay(name, children):: ui.screen(name, [], children) { active: true },
 
-  local paymentBandWidth = 200,
-  // What a purchase waits for, in place of the page's title while it shows: every page leaves that room at every width,
-  // between its back button and its wallets. It stops no touch. The code writes both lines.
-  local paymentBand(isFirst) = ui.image('PayWait', 'ui/band', [paymentBandWidth, 50], [
-    ui.strong('Title', '', 16) { align: 'Left', anchor: 'topLeft', pivot: [0, 1], at: [14, -4], size: [paymentBandWidth - 24, 20] },
-    ui.label('Line', '', 14) { align: 'Left', anchor: 'bottomLeft', pivot: [0, 0], at: [14, 4], size: [paymentBandWidth - 24, 22], color: colors.paleGold },
+  // What a purchase waits for, along the top of the screen, above the top of any dialog: a page leaves that room in
+  // place of its title, between its back button and its wallets, and every other screen leaves it across its middle. It
+  // stops no touch. The code writes both lines.
+  waitBand(name, width, view):: ui.image(name, 'ui/band', [width, 38], [
+    ui.strong('Title', '', 15) { align: 'Left', anchor: 'topLeft', pivot: [0, 1], at: [12, -2], size: [width - 20, 18] },
+    ui.label('Line', '', 13) { align: 'Left', anchor: 'bottomLeft', pivot: [0, 0], at: [12, 2], size: [width - 20, 18], color: colors.paleGold },
   ]) {
+    anchor: 'top',
+    at: [0, -23],
+    image+: { blocksTouches: false },
+    components+: [{ class: 'PaymentWaitView', title: 'Title', line: 'Line' } + view],
+  },
+  local pageBand(isFirst) = ui.waitBand('PayWait', 200, { isPageBand: true, covers: '../Title' }) {
     anchor: 'topLeft',
     pivot: [0, 0.5],
-    at: [if isFirst then 16 else 82, -29],
+    at: [if isFirst then 16 else 82, -23],
     active: false,
-    image+: { blocksTouches: false },
-    components+: [{ class: 'PaymentWaitView', title: 'Title', line: 'Line', isPageBand: true, covers: '../Title' }],
   },
   // The bar along the top of a page: 'Back', 'Title', and `extras` (wallets) at the right. It is 58 high.
   header(title, onBack, extras=[]):: ui.image('Header', 'ui/header', [0, 64], [
@@ -367,7 +371,7 @@ colors {
     if onBack != null then ui.back(onBack),
     ui.heading('Title', title, 26) { anchor: 'topLeft', align: 'Left', at: [if onBack == null then 28 else 88, -29], size: [220, 40] },
     ui.row('Extras', extras, 6) { anchor: 'topRight', pivot: [1, 0.5], at: [-10, -28] },
-    paymentBand(onBack == null),
+    pageBand(onBack == null),
   ]) { anchor: 'fillTop', pivot: [0.5, 1] },
   // A whole screen: backdrop, children, header. Keep what matters within the middle 720 units, or anchor it to an edge.
   page(name, title, onBack, components=[], children=[], extras=[], backdrop='backdrops/menu')::

@@ -1,56 +1,10 @@
-#include <algorithm>
-#include <iterator>
-
-#include "engine/base/Strings.h"
-#include "engine/ui/Control.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/Text.h"
-#include "services/payment/Payment.h"
 #include "services/payment/PaymentWait.h"
-#include "services/payment/PaymentWaitView.h"
 #include "store/StoreTest.h"
 
 namespace ember {
 namespace {
 
-class PaymentBandTest : public StoreTest {
-protected:
-    /// What the player reads or taps that the band of the purchase in flight covers: texts, pictures and controls of
-    /// the page in front and of every screen that is up over it, each with where it stands. What the band holds, and
-    /// the bars it lies on, do not count.
-    static std::vector<std::string> coveredByTheBand() {
-        const Ref<PaymentWaitView> band = Payment::self->shownView();
-        if (!band) return {"no band says it"};
-        const Box covering = Rect::of(band->object()).worldBox();
-        const Object* root = &band->object();
-        while (root->parent()) root = root->parent().get();
-        const std::vector<Object*>& screens = root->children();
-        // A page hides what is drawn before it.
-        auto front = std::ranges::find_if(screens.rbegin(), screens.rend(), [](const Object* screen) {
-            const Ref<Object> backdrop = screen->findChild("Backdrop");
-            return screen->isShown() && backdrop && backdrop->isShown();
-        });
-        std::vector<std::string> covered;
-        for (auto screen = front == screens.rend() ? screens.begin() : std::prev(front.base()); screen != screens.end();
-             ++screen) {
-            if (!(*screen)->isShown()) continue;
-            for (const auto& rect : (*screen)->getAllInChildren<Rect>()) {
-                const Object& object = rect->object();
-                if (object.isUnder(band->object()) || band->object().isUnder(object)) continue;
-                const auto text = object.get<Text>();
-                const auto image = object.get<Image>();
-                const bool isRead = (text && !text->plainText().empty()) || (image && image->keepsAspect);
-                const Box box = rect->worldBox();
-                if ((isRead || object.get<Control>()) && !box.within(covering).isEmpty()) {
-                    covered.push_back(
-                        concat(object.path(), " ", box.min.x, " ", box.min.y, " to ", box.max.x, " ", box.max.y));
-                }
-            }
-        }
-        return covered;
-    }
-};
+using PaymentBandTest = StoreTest;
 
 TEST_F(PaymentBandTest, TheWaitStandsInTheTopBarOfThePageInFrontClearOfEverythingAtEveryWidth) {
     // From the store back to hero selection, and on to the pages that sell the most beside their wallets.
