@@ -73,7 +73,8 @@ void Monkey::checkPaymentWaitIsSeen() {
     const std::string words = game_.seenPaymentWords();
     if (!view || (!view->isNoticing() && words.find(PaymentWait::buying(waiting->good)) == std::string::npos) ||
         words.empty()) {
-        breakRule(concat("the wait for “", waiting->good, "” was said nowhere that could be seen"));
+        breakRule(concat("the wait for “", waiting->good, "” was said nowhere that could be seen (its band: ",
+                         view ? view->object().path() : "none", ")"));
     }
 }
 

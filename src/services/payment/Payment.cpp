@@ -138,6 +138,11 @@ void Payment::onFrame() {
     showWait();
 }
 
+// Again once every screen has taken its step: one that closed or opened in it moves the words at once.
+void Payment::onAfterFrame() {
+    showWait();
+}
+
 Ref<PaymentWaitView> Payment::viewOf(const PaymentRequest& request) const {
     if (request.view && request.view->isSeen()) return request.view;
     if (const Ref<PaymentWaitView> page = PaymentWaitView::ofFrontPage()) return page;

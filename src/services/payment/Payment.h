@@ -60,6 +60,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onAfterFrame() override;
     void onApplicationPause(bool isPaused) override { isInBackground_ = isPaused; }
 
     /// Also notes that the player has asked for a purchase, whatever comes of it. Returns the id of the request if it
