@@ -37,6 +37,7 @@ TEST_F(PaymentBandTest, TheWaitStandsInTheTopBarOfThePageInFrontClearOfEverythin
 }
 
 TEST_F(PaymentBandTest, AWaitOfAScreenUnderAPageIsSaidOnThePage) {
+    game.options.width = 720;
     startWith();
     enterRun();
     game.key("L");
@@ -47,6 +48,13 @@ TEST_F(PaymentBandTest, AWaitOfAScreenUnderAPageIsSaidOnThePage) {
     EXPECT_THAT(coveredByTheBand(), testing::IsEmpty());
     tapThrough({"Shop/Header/Back"});
     EXPECT_THAT(game.seenPaymentWords(), testing::HasSubstr(PaymentWait::buying("10个护盾"))) << "on the HUD again";
+    answerPayment(false);
+
+    // A request of the store goes on over the running battle, under the HUD's top row.
+    tapThrough({"Hud/Shop", "Currencies/0", "Shop/Header/Back"});
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_THAT(game.seenPaymentWords(), testing::HasSubstr(PaymentWait::buying("10000金币"))) << "over the run";
+    EXPECT_THAT(coveredByTheBand(), testing::IsEmpty());
     answerPayment(false);
 
     die();

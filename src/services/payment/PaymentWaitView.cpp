@@ -2,6 +2,9 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "services/payment/Payment.h"
 
@@ -21,6 +24,33 @@ Ref<PaymentWaitView> pageBandOf(const Object& screen) {
         if (view->isPageBand) return view;
     }
     return nullptr;
+}
+
+/// The screens that are up and drawn before `screen`, from the last page on: what its words lie over.
+std::vector<const Object*> screensUnder(const Object& screen) {
+    std::vector<const Object*> under;
+    if (!screen.parent()) return under;
+    for (const Object* other : screen.parent()->children()) {
+        if (other == &screen) break;
+        if (!other->isShown()) continue;
+        if (pageBandOf(*other)) under.clear();
+        under.push_back(other);
+    }
+    return under;
+}
+
+/// Something on those screens that a player reads or taps lies within `box`.
+bool coversAnything(const std::vector<const Object*>& screens, const Box& box) {
+    for (const Object* screen : screens) {
+        for (const Ref<Rect>& rect : screen->getAllInChildren<Rect>()) {
+            const Object& object = rect->object();
+            const auto text = object.get<Text>();
+            const auto image = object.get<Image>();
+            const bool isRead = (text && !text->plainText().empty()) || (image && image->keepsAspect);
+            if ((isRead || object.get<Control>()) && !rect->worldBox().within(box).isEmpty()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -104,6 +134,18 @@ void PaymentWaitView::say(const std::string& heading, const std::string& words) 
         line->text = concat(heading, "，", words);
     }
     object().show();
+    standClear();
+}
+
+void PaymentWaitView::standClear() {
+    if (heights.empty()) return;
+    Rect& rect = Rect::of(object());
+    const std::vector<const Object*> under = screensUnder(screenOf(object()));
+    for (const float height : heights) {
+        rect.setAnchoredPosition(Vec2{rect.anchoredPosition().x, -height});
+        if (!coversAnything(under, rect.worldBox())) return;
+    }
+    rect.setAnchoredPosition(Vec2{rect.anchoredPosition().x, -heights[0]});
 }
 
 Sequence PaymentWaitView::endNotice() {

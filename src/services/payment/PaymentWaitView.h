@@ -22,7 +22,10 @@ public:
     bool isShared = false;
     bool isPageBand = false;
     Ref<Object> covers;  // what the band stands in place of while it shows
-    SCENE_FIELDS(title, line, isShared, isPageBand, covers)
+    /// Heights below the top at which the band may stand, in the order tried: it takes the first at which it covers
+    /// nothing of the screen in front, or else the first.
+    Table<float> heights;
+    SCENE_FIELDS(title, line, isShared, isPageBand, covers, heights)
 
     /// The view of the screen that `asker` is, if it has one of its own.
     static Ref<PaymentWaitView> of(const Ref<Component>& asker);
@@ -46,6 +49,7 @@ public:
 
 private:
     void say(const std::string& heading, const std::string& words);
+    void standClear();
     Sequence endNotice();
 
     Running notice_;
