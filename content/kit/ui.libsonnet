@@ -352,7 +352,8 @@ colors {
   // stops no touch. The code writes both lines.
   waitBand(name, width, view):: ui.image(name, 'ui/band', [width, 38], [
     ui.strong('Title', '', 15) { align: 'Left', anchor: 'topLeft', pivot: [0, 1], at: [12, -2], size: [width - 20, 18] },
-    ui.label('Line', '', 13) { align: 'Left', anchor: 'bottomLeft', pivot: [0, 0], at: [12, 2], size: [width - 20, 18], color: colors.paleGold },
+    // A long notice takes a second line, over the bottom of the top bar.
+    ui.paragraph('Line', '', [width - 20, 31], 13) { align: 'TopLeft', anchor: 'topLeft', pivot: [0, 1], at: [12, -20], color: colors.paleGold, style+: { lineSpacing: 1.15 } },
   ]) {
     anchor: 'top',
     at: [0, -23],

@@ -71,7 +71,11 @@ protected:
     static std::vector<std::string> coveredByTheBand() {
         const Ref<PaymentWaitView> band = Payment::self->shownView();
         if (!band) return {"no band says it"};
-        const Box covering = Rect::of(band->object()).worldBox();
+        // A long line reaches below the band, from the top of its room down.
+        const Box own = Rect::of(band->object()).worldBox(), room = band->line->rect().worldBox();
+        const Box line{{room.min.x, room.max.y - band->line->measure().y}, room.max};
+        const Box covering{{std::min(own.min.x, line.min.x), std::min(own.min.y, line.min.y)},
+                           {std::max(own.max.x, line.max.x), std::max(own.max.y, line.max.y)}};
         const Object* root = &band->object();
         while (root->parent()) root = root->parent().get();
         const std::vector<Object*>& screens = root->children();
