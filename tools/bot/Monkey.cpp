@@ -53,6 +53,12 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
+    json.set("coverBreaches", coverBreaches);
+    if (!coverBreachLines.empty()) {
+        Json lines = Json::array();
+        for (const std::string& line : coverBreachLines) lines.push(line);
+        json.set("coverBreachLines", std::move(lines));
+    }
     return json;
 }
 
@@ -61,6 +67,8 @@ Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
 MonkeyReport Monkey::run(int steps) {
     report_ = {};
     lastFrame_ = Clock::frameCount();
+    coverWatch_ = {};
+    game_.afterEachStep = [this] { coverWatch_.afterStep(); };
     while (report_.steps < steps) {
         act();
         noteCalls();
@@ -69,7 +77,10 @@ MonkeyReport Monkey::run(int steps) {
         countSteps();
     }
     report_.isRecovered = recover();
+    game_.afterEachStep = nullptr;
     report_.errors = game_.errors();
+    report_.coverBreaches = coverWatch_.breachCount();
+    report_.coverBreachLines = coverWatch_.breaches();
     return report_;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/CoverWatch.h"
 #include "engine/base/Json.h"
 
 namespace ember {
@@ -26,6 +27,9 @@ struct MonkeyReport {
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
+    /// Steps in which the battle ran under something that takes touches, and the first few of them.
+    int coverBreaches = 0;
+    std::vector<std::string> coverBreachLines;
 
     Json toJson() const;
 };
@@ -71,6 +75,7 @@ private:
     double between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
 
     Session& game_;
+    CoverWatch coverWatch_;
     std::mt19937_64 random_;
     std::vector<Answer> owed_;
     std::string advertReceiver_;

@@ -63,7 +63,10 @@ void Session::restart() {
 }
 
 void Session::frames(int count) {
-    while (count-- > 0) engine().step();
+    while (count-- > 0) {
+        engine().step();
+        if (afterEachStep) afterEachStep();
+    }
 }
 
 void Session::seconds(double duration) {

@@ -43,6 +43,8 @@ public:
 
     /// Read by each start. Without a save folder, the session keeps a temporary one.
     LaunchOptions options;
+    /// Called after each step that the session takes, while it is set: for checks that watch every step.
+    std::function<void()> afterEachStep;
 
     /// Opens the first scene and takes one step.
     void start();

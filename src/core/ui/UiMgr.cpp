@@ -52,8 +52,14 @@ void UiMgr::onFrame() {
     if (Clock::frameCount() % framesPerMultiTouchCheck == 0) refreshMultiTouch();
 }
 
+void UiMgr::onAfterFrame() {
+    battleCover_.refresh();
+}
+
 void UiMgr::handleBackKey() {
     if (teachPanel && teachPanel->isTeaching) return;
+    // Where nothing takes the key, a payment that waits has nothing to guard either.
+    if (PanelAction.empty()) return;
     // The store's own sheet takes the key while it asks. One that has not answered for long is not asking any more.
     if (Payment::self->isPaying && !Payment::self->hasWaitedTooLong()) return PaymentWait::tellStillWaiting();
     if (const auto close = PanelAction.top()) (*close)();

@@ -15,6 +15,8 @@ namespace ember {
 namespace {
 
 constexpr int fatal = 1'000'000;
+/// The death screen's own, and the battle's for what stands over the HUD.
+constexpr int deathScreenPauses = 2;
 
 class DeathScreen : public HudTest {
 protected:
@@ -38,7 +40,7 @@ TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndTheRunIsNotLeftWhileItIsAwaited) {
     game.key("Escape");
     answer("0");
     EXPECT_TRUE(game.isShown("DeadPanel"));
-    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_EQ(game.state().pauses, deathScreenPauses);
 
     game.tap("DeadPanel::Relive");
     answer("1");
