@@ -20,6 +20,7 @@ void CoverWatch::afterStep() {
     }
     const Ref<Object> cover = BattleCover::cover();
     coveredBy_ = cover ? cover->path() : "";
+    if (cover) ++coveredSteps_;
 }
 
 }  // namespace ember

@@ -15,11 +15,14 @@ public:
     /// One line for each breach, the first few of them.
     const std::vector<std::string>& breaches() const { return breaches_; }
     int breachCount() const { return breachCount_; }
+    /// Steps that ended with something over the HUD: how much the rule was put to the test.
+    int coveredSteps() const { return coveredSteps_; }
 
 private:
     std::string coveredBy_;  // empty if nothing covered the HUD when the last step ended
     std::vector<std::string> breaches_;
     int breachCount_ = 0;
+    int coveredSteps_ = 0;
 };
 
 }  // namespace ember

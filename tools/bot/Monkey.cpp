@@ -53,6 +53,7 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
+    json.set("coveredSteps", coveredSteps);
     json.set("coverBreaches", coverBreaches);
     if (!coverBreachLines.empty()) {
         Json lines = Json::array();
@@ -79,6 +80,7 @@ MonkeyReport Monkey::run(int steps) {
     report_.isRecovered = recover();
     game_.afterEachStep = nullptr;
     report_.errors = game_.errors();
+    report_.coveredSteps = coverWatch_.coveredSteps();
     report_.coverBreaches = coverWatch_.breachCount();
     report_.coverBreachLines = coverWatch_.breaches();
     return report_;

@@ -27,6 +27,8 @@ struct MonkeyReport {
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
+    /// Steps that ended with something that takes touches over the HUD.
+    int coveredSteps = 0;
     /// Steps in which the battle ran under something that takes touches, and the first few of them.
     int coverBreaches = 0;
     std::vector<std::string> coverBreachLines;
