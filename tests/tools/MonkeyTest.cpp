@@ -12,10 +12,10 @@ struct Sitting {
     const char* channel;
     bool isSpecialUser;
     const char* save;
+    /// How the stand-in answers a purchase at first; the monkey changes it as it goes.
+    const char* payment = "success";
     /// Where it begins: -1 on the title screen, else in that chapter.
     int chapter = -1;
-    /// How the store answers, at first; the monkey changes it as it goes.
-    const char* payment = "success";
 };
 
 constexpr const char* newSave = "{}";
@@ -38,10 +38,10 @@ const Sitting sittings[] = {
     {"NewPlayerInTheEditor", 15, PlatformKind::Editor, "UUC", false, newSave},
     {"FinishedOnTheDesktop", 16, PlatformKind::Desktop, "AnZhi", false, finishedSave},
     // In a fight, with each way that the store can answer.
-    {"InAFightPaidAtOnce", 21, PlatformKind::Android, "General", false, fightingSave, 20, "success"},
-    {"InAFightRefused", 22, PlatformKind::Android, "General", false, fightingSave, 8, "failure"},
-    {"InAFightNeverAnswered", 23, PlatformKind::Android, "General", false, fightingSave, 20, "never"},
-    {"InAFightAskedOnTheSheet", 24, PlatformKind::Android, "General", false, fightingSave, 20, "ask"},
+    {"InAFightPaidAtOnce", 21, PlatformKind::Android, "General", false, fightingSave, "success", 20},
+    {"InAFightRefused", 22, PlatformKind::Android, "General", false, fightingSave, "failure", 8},
+    {"InAFightNeverAnswered", 23, PlatformKind::Android, "General", false, fightingSave, "never", 20},
+    {"InAFightAskedOnTheSheet", 24, PlatformKind::Android, "General", false, fightingSave, "ask", 20},
 };
 
 /// Long enough to reach a run and a purchase, short enough for the sanitizers.
@@ -63,9 +63,9 @@ TEST_P(MonkeyTest, NothingFailsAndTheGameComesBackToTheTitle) {
     if (sitting.chapter >= 0) game.chapter(sitting.chapter);
     const MonkeyReport report = Monkey(game, sitting.seed).run(steps);
     EXPECT_TRUE(report.isRecovered) << report.stuck;
-    EXPECT_EQ(report.coverBreaches, 0) << report.toJson().dump();
     EXPECT_GE(report.steps, steps);
     EXPECT_GT(report.actions, 0);
+    EXPECT_THAT(report.breaches, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sittings, MonkeyTest, testing::ValuesIn(sittings),

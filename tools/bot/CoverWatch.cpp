@@ -23,4 +23,11 @@ void CoverWatch::afterStep() {
     if (cover) ++coveredSteps_;
 }
 
+std::vector<std::string> CoverWatch::breaches() const {
+    std::vector<std::string> lines = breaches_;
+    if (breachCount_ > breachesKept)
+        lines.push_back(concat("the battle ran under a cover in ", breachCount_, " steps"));
+    return lines;
+}
+
 }  // namespace ember

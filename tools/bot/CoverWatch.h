@@ -12,8 +12,8 @@ class CoverWatch {
 public:
     /// Call after every step of the game.
     void afterStep();
-    /// One line for each breach, the first few of them.
-    const std::vector<std::string>& breaches() const { return breaches_; }
+    /// One line for each of the first few breaches, and one for how many there were if there were more.
+    std::vector<std::string> breaches() const;
     int breachCount() const { return breachCount_; }
     /// Steps that ended with something over the HUD: how much the rule was put to the test.
     int coveredSteps() const { return coveredSteps_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "battle/hero/Player.h"
 #include "bot/Bot.h"
@@ -53,23 +54,25 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
+    Json found = Json::array();
+    for (const std::string& what : breaches) found.push(what);
+    json.set("breaches", std::move(found));
     json.set("coveredSteps", coveredSteps);
-    json.set("coverBreaches", coverBreaches);
-    if (!coverBreachLines.empty()) {
-        Json lines = Json::array();
-        for (const std::string& line : coverBreachLines) lines.push(line);
-        json.set("coverBreachLines", std::move(lines));
-    }
     return json;
 }
 
-Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {}
+Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
+    game_.afterEachStep = [this] { coverWatch_.afterStep(); };
+}
+
+Monkey::~Monkey() {
+    game_.afterEachStep = {};
+}
 
 MonkeyReport Monkey::run(int steps) {
     report_ = {};
     lastFrame_ = Clock::frameCount();
     coverWatch_ = {};
-    game_.afterEachStep = [this] { coverWatch_.afterStep(); };
     while (report_.steps < steps) {
         act();
         noteCalls();
@@ -78,11 +81,9 @@ MonkeyReport Monkey::run(int steps) {
         countSteps();
     }
     report_.isRecovered = recover();
-    game_.afterEachStep = nullptr;
     report_.errors = game_.errors();
     report_.coveredSteps = coverWatch_.coveredSteps();
-    report_.coverBreaches = coverWatch_.breachCount();
-    report_.coverBreachLines = coverWatch_.breaches();
+    std::ranges::copy(coverWatch_.breaches(), std::back_inserter(report_.breaches));
     return report_;
 }
 

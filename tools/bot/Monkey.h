@@ -24,14 +24,13 @@ struct MonkeyReport {
     int restarts = 0;
     /// Callbacks that failed.
     int errors = 0;
+    /// Each time that the game broke a rule that the monkey checks at every step, with the step.
+    std::vector<std::string> breaches;
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
     /// Steps that ended with something that takes touches over the HUD.
     int coveredSteps = 0;
-    /// Steps in which the battle ran under something that takes touches, and the first few of them.
-    int coverBreaches = 0;
-    std::vector<std::string> coverBreachLines;
 
     Json toJson() const;
 };
@@ -42,6 +41,9 @@ struct MonkeyReport {
 class Monkey {
 public:
     Monkey(Session& game, std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// `steps` of the game's steps, and then the way back.
     MonkeyReport run(int steps);

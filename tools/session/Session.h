@@ -43,7 +43,7 @@ public:
 
     /// Read by each start. Without a save folder, the session keeps a temporary one.
     LaunchOptions options;
-    /// Called after each step that the session takes, while it is set: for checks that watch every step.
+    /// Runs after every step that the session takes, for a check that must see each of them.
     std::function<void()> afterEachStep;
 
     /// Opens the first scene and takes one step.
