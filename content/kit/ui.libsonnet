@@ -251,7 +251,7 @@ colors {
     local caption = if key in keyCaptions then keyCaptions[key] else key;
     ui.image('Key', 'ui/keycap', [if std.length(caption) > 1 then 36 else 22, 20], [
       ui.label('Caption', caption, 12) + filling + { at: [0, 1], color: colors.navy, bold: true, style: { shadowOffset: [0, 0] } },
-    ]) { anchor: 'bottomRight', at: [-12, 6] },
+    ]) { anchor: 'bottomRight', at: [-12, 6], components+: [{ class: 'KeyBadge', key: key }] },
   // Invisible.
   hotspot(name, size, onClick=null, children=[]):: ui.box(name, size, children) + ui.pressable(onClick),
 
@@ -365,6 +365,11 @@ colors {
     if onClose != null then ui.close(onClose),
   ]) { components+: [{ class: 'PopIn' }] },
   // A screen that holds a dimmer and one 'Sheet', at most [700, 470].
+  // While a later dialog is shown over it, neither its dimmer nor its sheet is drawn.
+  local dialogPart = { components+: [{ class: 'Dialog' }] },
   dialog(name, title, size, onClose, components=[], children=[])::
-    ui.screen(name, components, [ui.dimmer(), ui.sheet('Sheet', title, size, onClose, children) { at: [0, -8] }]),
+    ui.screen(name, components, [
+      ui.dimmer() + dialogPart,
+      ui.sheet('Sheet', title, size, onClose, children) + dialogPart + { at: [0, -8] },
+    ]),
 }

@@ -70,7 +70,7 @@ local stats = {
       ui.strong('Now', '0', 19) { align: 'Right', at: [38, 0], size: [70, 26] },
       ui.icon('Arrow', 'ui/arrow', 18) { at: [64, 0] },
       ui.strong('Next', '0', 19) { align: 'Left', at: [88, 0], size: [70, 26], color: ui.green },
-    ])
+    ]) { components+: [{ class: 'StatRow', now: 'Now', next: 'Next', arrow: 'Arrow' }] }
     for name in names
   ], height / 8),
   itemStats: ['Hp', 'Damage', 'Critical', 'Defense'],

@@ -68,6 +68,7 @@ local screens = [
   screen('age', { agePanel: '/AgePanel' }),
 
   // Popups that any screen may open.
+  screen('payment_wait'),
   screen('upgrade_success', { upSuccessPanel: '/UpgradeSuccess' }),
   screen('confirm', { tipMessage: '/TipMessage' }),
   screen('rewards', { achievePanel: '/Rewards' }),

@@ -15,6 +15,11 @@ local places = [
   { name: '云上天城', picture: 'places/sky' },
 ];
 
+// Unfolded, the modes lie on a drawer along the right edge, as high as the map's window, so that no part of a chapter
+// that they cover shows around them.
+local drawerWidth = 300;
+local windowHeight = 384;
+
 local list = map.list(
   {
     class: 'CapterPanel.Capter',
@@ -26,7 +31,7 @@ local list = map.list(
   function(i) if i == 0 then map.button('map/open') { button: {} } else map.button('map/locked'),
   extras=[ui.box('NextChapter', [0, 0], [ui.glow('Glow', 210, '#FF9A3F'), ui.rays('Rays', 230, '#FFE9A8')]) { active: false }],
   // Where the last chapters can stand clear of the unfolded modes.
-  endRoom=240,
+  endRoom=drawerWidth + 24,
 );
 
 // Folded, they wait beyond the right edge.
@@ -37,6 +42,7 @@ local mode(name, icon, title, line) = ui.goldCard(name, [216, 82], [
 ]) + ui.pressable() + { at: [175, 0] };
 
 local modes = ui.box('Modes', [0, 0], [
+  ui.panel('Drawer', [drawerWidth, windowHeight]) { at: [drawerWidth / 2, 8 - 60] },
   ui.box('Choices', [0, 0], [
     mode('EndlessMode', 'icons/endless', '无尽模式', '冲击最高波数'),
     mode('StageMode', 'icons/attack', '无限战斗', '一关接一关的擂台'),
@@ -55,6 +61,7 @@ local modes = ui.box('Modes', [0, 0], [
     InfiniteFightBtn: 'StageMode',
     VipCoinChapterBtn: 'CoinMode',
     Settingbtn: 'Unfold',
+    drawer: 'Drawer',
   }],
 };
 

@@ -39,17 +39,15 @@ ui.dialog('Death', '战斗失败', [640, 370], call('close'), [pages.death, {
   awardParentObj: 'EndlessAward',
   infiniteTitleObj: 'Chain',
   reliveRMBText: 'Price/Yuan',
-  waitingObj: 'Waiting',
-  waitingText: 'Waiting/Words',
 }], [
   chapter,
   chain,
   ui.box('Endless', [580, 190], [{ include: 'screens/endless_award' }]) + middle + { active: true },
   ui.divider(width=560) { at: [0, -76] },
-  // Over the divider, while a revive is paid for and the store has not answered.
-  ui.band('Waiting', [340, 34], [
-    ui.strong('Words', '', 17) { size: [320, 26], color: ui.paleGold },
-  ]) { at: [0, -76], active: false },
+  // Over the divider, while a revive is paid for and the store has not answered, and for the payment's notices.
+  ui.band('Waiting', [600, 34], [
+    ui.strong('Words', '', 17) { size: [580, 26], color: ui.paleGold },
+  ]) { at: [0, -76], active: false, components+: [{ class: 'PaymentWaitView', line: 'Words' }] },
   ui.row('Actions', [
     ui.secondary('Stronger', '我要变强', call('BecomeStrong')),
     ui.image('Revive', 'ui/button_primary', [212, 62], [

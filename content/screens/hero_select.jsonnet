@@ -81,6 +81,11 @@ ui.screen('HeroSelect', [
     ui.box('PetHolder', [0, 0]) { at: [0, 12], position: [0, 0, -600], scale: 0.7 },
     ui.strong('Label', '宠物', 16) { at: [0, -48], size: [80, 22] },
   ]) { anchor: 'bottomLeft', at: [64, 68] },
+  // Where the upgrade popup stands over this screen: on the front hero's stand, clear of the pet, the turn buttons and
+  // the hero's card at every width.
+  ui.box('UpgradeSpot', [0, 0]) { at: [-67, -132] },
+  // Where the guide's lessons stand: below the front hero's feet, between the pet and the next button.
+  ui.box('GuideSpot', [0, 0]) { at: [-76, -220] },
   ui.overlay('Front', [
     ui.row('Offers', [
       menus.freeDiamonds(screenClass),

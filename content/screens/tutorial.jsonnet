@@ -15,7 +15,9 @@ ui.screen('Tutorial', [{
   gameTeachStages: [
     lesson('RunAttack', '前面有东西挡路！点击' + stress('攻击') + '，把它劈开。'),
     lesson('RunJump', '小心脚下！点击' + stress('跳跃') + '，越过去。'),
-    stage('/Hud/RunJump', '在空中再点一次，就是' + stress('二段跳') + '！'),
+    // At the top of the jump that the lesson before taught, where a second one still carries the hero far; the words
+    // stand below the hero, who is high on the screen.
+    lesson('RunJump', '在空中再点一次，就是' + stress('二段跳') + '！') { _explainEnum: 'Middle', showsAtJumpTop: true },
   ],
   skill0TeachStages: [lesson('Skill0', '你学会了' + stress('技能') + '！点击它，横扫面前的敌人。')],
   skill1TeachStages: [lesson('Skill1', '又一个' + stress('新技能') + '！释放技能时不会受伤。')],
@@ -44,7 +46,8 @@ ui.screen('Tutorial', [{
   ui.dimmer('Mask') { color: '#05070F80' },
   ui.row('Explain', [
     ui.box('Speaker', [72, 64], [ui.icon('Guide', 'portraits/guide', 84) { at: [-6, 14] }]),
-    ui.label('Words'),
+    // Two lines rather than one long one, so that the box stands clear of more around it.
+    ui.paragraph('Words', '', [216, 60], 20) { style+: { lineSpacing: 1.3 } },
   ], 4) { padding: [22, 4], components+: [{ class: 'Image', sprite: 'ui/panel' }, { class: 'PopIn' }] },
   ui.box('Pointer', [0, 0], [
     ui.image('Ripple', 'ui/ring', [84, 84]) { color: ui.paleGold, components+: [ui.pulse(1.35, 0.45)] },

@@ -32,6 +32,7 @@ ui.screen('UpgradeSuccess', [{
   bigPower: 'BigPower',
   bigPowerIma: ['BigPower/Icon'],
   exceedPanel: 'Exceeds',
+  banner: 'Banner',
   starBomb: 'ui/star',
   exceedPlayerNum: [
     { power: threshold[0], playerNum: threshold[1] }

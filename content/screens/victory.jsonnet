@@ -8,7 +8,7 @@ local call(handler) = ui.call('WinPanel.WinPanel::' + handler);
 local wing(name, direction) = battle.entering(name, battle.entrance(0.4, [
   { at: 0, Moving: { rotation: [0, 0, 70], scale: 0.2 } },
   { at: 1, ease: 'OutBack' },
-]), [ui.image('Feathers', 'ui/victory_wing', [220, 140]) { at: [104, 26] }]) { at: [direction * 62, 150], scale: [direction, 1, 1] };
+]), [ui.image('Feathers', 'ui/victory_wing', [220, 140]) { at: [104, 26] }]) { at: [direction * 54, 150], scale: [direction, 1, 1] };
 
 local starAt(i) = { at: [(i - 1) * 92, if i == 1 then 62 else 50] };
 local starSide(i) = if i == 1 then 92 else 76;
@@ -62,6 +62,9 @@ local chest = battle.entering('Spoils', battle.grow(), [
 };
 
 local appearing = { active: false, components+: [{ class: 'PopIn' }] };
+// The hero takes its bow a fifth of a 16:9 screen's width left of the middle, and nearer it on a narrower screen, which
+// sees more around it: the result stands clear of it, and its buttons below its feet.
+local besideHero = { at: [96, 0] };
 
 ui.screen('Victory', [pages.victory, {
   class: 'WinPanel.WinPanel',
@@ -83,11 +86,11 @@ ui.screen('Victory', [pages.victory, {
   firstAwardDiamond: 20,
 }], [
   ui.dimmer() { color: '#05070FA8' },
-  result,
-  chest,
+  result + besideHero,
+  chest + besideHero,
   ui.row('Actions', [
     ui.secondary('Stronger', '我要变强', call('beStrong')) + appearing,
     ui.primary('GoOn', '继续', call('goBackCapter')) + appearing + { size: [200, 60], key: 'Return' },
-  ], 24) { at: [0, -200] },
+  ], 16) { at: [40, -200] },
   ui.iconButton('FreeDiamonds', 'icons/video', call('BtnOfFree'), '免费钻石') { anchor: 'bottomRight', at: [-64, 76] },
 ])

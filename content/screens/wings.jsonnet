@@ -100,7 +100,7 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
       ui.box('NoWing', [0, 0], [
         ui.heading('Name', '未佩戴翅膀', 25) { at: [0, 166.5] },
         ui.icon('Icon', 'icons/wing', 96) { at: [0, 44], color: '#FFFFFF90' },
-        ui.strong('Hint', '点击左侧的翅膀即可试穿', 20) { at: [0, -116] },
+        ui.strong('Hint', '点击下方的翅膀即可试穿', 20) { at: [0, -116] },
         ui.note('Note', '翅膀能提升生命、攻击、暴击与防御', 16) { at: [0, -146] },
       ]),
     ], height=340),
@@ -109,6 +109,7 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
   ]),
   kit.corner([kit.freeDiamonds(screen), kit.vip(screen)]),
 ]) {
-  // Out of sight behind the backdrop until the tutorial lifts it: a tap on a wing would skip the stage of the go button.
-  children: [ui.dimmer('TutorialShield') { color: '#05070F80' }] + super.children,
+  // Out of sight behind the backdrop until the lesson of the go button lifts it over the screen, which it dims: that
+  // lesson asks for the go button first, and the rest waits.
+  children: [ui.dimmer('TutorialShield') { color: '#05070FB8' }] + super.children,
 }

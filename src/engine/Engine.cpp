@@ -71,6 +71,7 @@ void Engine::step() {
     sequences.resumeAtEndOfFrame();
     scene.removeDestroyed();
     sequences.resumeWaiters();
+    Ui::settle();
     Platform::endStep();
 }
 

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "GameTest.h"
 #include "core/state/Data.h"
@@ -96,10 +97,6 @@ TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
         int stored, read;
     } cases[] = {{"Player0Level", -4, 1},
                  {"Player1Level", 999999, 50},
-                 {"Player2WeaponsLevel", 99, 25},
-                 {"Player0WeaponsLevel", 0, 1},
-                 {"Player1WeaponI", 99, 4},
-                 {"Player2WeaponI", -1, 0},
                  {"Player0NormalWingI", 7, -1},  // none, rather than a wing that is not owned
                  {"Player2NormalWingI", 4, -1},
                  {"Player1NormalWingI", -9, -1},
@@ -133,6 +130,33 @@ TEST_F(SaveTest, AValueOutsideWhatItCanMeanBecomesTheNearestValidOne) {
     game.start();
     const Json prefs = saved(game);
     for (const auto& each : cases) EXPECT_EQ(prefs[each.key].asInt(), each.read) << each.key;
+}
+
+TEST_F(SaveTest, AWeaponAndItsLevelReadAsOneLevelWithinThatWeapon) {
+    // Each weapon of a line has five levels, counted along the whole line: weapon 4 holds the levels 21 to 25.
+    const struct {
+        std::optional<int> weaponI, level;  // as stored; none is a missing key
+        int readWeaponI, readLevel;
+    } cases[] = {{4, std::nullopt, 4, 21},
+                 {0, 25, 0, 5},
+                 {std::nullopt, 99, 0, 5},
+                 {2, 0, 2, 11},
+                 {2, 13, 2, 13},
+                 {99, 30, 4, 25},
+                 {-1, 7, 0, 5},
+                 {3, -3, 3, 16}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.weaponI.value_or(-99) << " " << each.level.value_or(-99));
+        Session fresh;
+        fresh.options.prefs = Json::object({{"Player1Level", 1}});
+        if (each.weaponI) fresh.options.prefs.set("Player1WeaponI", *each.weaponI);
+        if (each.level) fresh.options.prefs.set("Player1WeaponsLevel", *each.level);
+        fresh.start();
+        const Json prefs = saved(fresh);
+        EXPECT_EQ(prefs["Player1WeaponI"].asInt(), each.readWeaponI);
+        EXPECT_EQ(prefs["Player1WeaponsLevel"].asInt(), each.readLevel);
+        EXPECT_EQ(fresh.errors(), 0);
+    }
 }
 
 TEST_F(SaveTest, ANumberStoredAsTextIsReadAsThatNumberAndSavedBackAsOne) {

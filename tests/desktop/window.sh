@@ -51,6 +51,7 @@ has_agreed() {
 refused env -u DISPLAY "$game"
 refused env __EGL_VENDOR_LIBRARY_FILENAMES=none "$game"
 refused "$game" --android "$work/missing.json"
+refused "$game" --seed -1
 
 : "A click lands after a resize to beyond 21:9, a second copy is refused, and closing loses nothing."
 open_game
@@ -70,3 +71,17 @@ click_agreement 0
 close_game
 has_agreed
 grep -q rubbish "$save"/prefs.db.damaged-*
+
+: "With no window manager to grant it, the full screen leaves the window as it was, and the picture and the clicks keep"
+: "to the size that the window has, through each of three presses of F11."
+rm -rf "$save"
+open_game --size 1260x540
+for press in 1 2 3; do
+  xdotool key F11
+  sleep 1
+done
+click_agreement 0
+close_game
+has_agreed
+# The presses did reach it: SDL took the window for the whole screen.
+grep -q 'though SDL takes it for 1600 by 900' "$work/log"

@@ -271,6 +271,7 @@ TEST_F(PetChoice, StartsTheChapterLastTappedWithThePetAndWarnsAWeakHero) {
 
 TEST_F(PetChoice, AsksForTheWingOfferBeforeAPlainChapterAsTheMapDoes) {
     game.options.prefs.set("Player0WeaponsLevel", 25);
+    game.options.prefs.set("Player0WeaponI", 4);
     game.options.prefs.set("PetLevels0", 1);
     startAtMap(5);
     ui().isShowBannerVIP0 = true;
@@ -285,6 +286,7 @@ TEST_F(PetChoice, AsksForTheWingOfferBeforeAPlainChapterAsTheMapDoes) {
 
 TEST_F(PetChoice, StartsNoChapterThatIsNotOpen) {
     game.options.prefs.set("Player0WeaponsLevel", 25);
+    game.options.prefs.set("Player0WeaponI", 4);
     startAtMap(5);
     chapters().selectLevel = 7;
     game.tap("ChoosePet");
@@ -315,15 +317,34 @@ TEST_F(ExtraModes, UnfoldByThemselvesOnceAndTheChainStartsFromItsFirstStage) {
     EXPECT_EQ(data().savePureAttackProgress, 0);
 }
 
-TEST_F(ExtraModes, UnfoldingLeavesTheChapterThatTheMapIsShownAtInReach) {
+// At 4:3 the unfolded modes covered boss chapter 15, and the stars of the chapters under them showed between the cards.
+TEST_F(ExtraModes, UnfoldedTheyLieOnADrawerThatHidesWhatTheyCoverAndLeaveTheChapterShownInReach) {
     for (const int width : {720, 960, 1260}) {
-        SCOPED_TRACE(width);
-        game.options.width = width;
-        startAtMap(29);
-        EXPECT_TRUE(game.findControl("StageMode"));
-        EXPECT_TRUE(game.findControl(buttonOf(29)));
-        game.quit();
-        game.options.saveFolder.clear();
+        for (const int passed : {firstBoss + 9, 29}) {
+            SCOPED_TRACE(concat(width, " wide, ", passed, " passed"));
+            game.options.width = width;
+            startAtMap(passed);
+            const int shownI = std::min(passed + 1, Data::mainChapterCount - 1);
+            EXPECT_TRUE(game.findControl("StageMode"));
+            EXPECT_TRUE(game.findControl(buttonOf(shownI)));
+
+            const Box drawer = Rect::of(Object::find("Drawer")).worldBox();
+            for (const char* mode : {"EndlessMode", "StageMode", "CoinMode"}) {
+                EXPECT_EQ(Rect::of(Object::find(mode)).worldBox().within(drawer),
+                          Rect::of(Object::find(mode)).worldBox())
+                    << mode;
+            }
+            const Box window = Rect::of(chapters().capterFaRTF->object()).worldBox();
+            EXPECT_LE(drawer.min.y, window.min.y + 16);
+            EXPECT_GE(drawer.max.y, window.max.y - 16);
+            for (const char* part : {"capBtn", "Star"}) {
+                const Box latest = imagesOf(chapters().capterRTF->child(shownI)->findChild(part));
+                EXPECT_TRUE(latest.within(drawer).isEmpty())
+                    << part << " reaches " << latest.max.x << ", past " << drawer.min.x;
+            }
+            game.quit();
+            game.options.saveFolder.clear();
+        }
     }
 }
 

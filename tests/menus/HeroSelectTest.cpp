@@ -5,6 +5,7 @@
 #include "menus/MenuTest.h"
 #include "menus/heroes/Roles.h"
 #include "menus/heroes/SelectRolePanel.h"
+#include "menus/upgrades/UpPanel.h"
 
 namespace ember {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(HeroSelect, NextLeadsToTheShopOfAHeroWhoIsNotOwned) {
         EXPECT_EQ(game.state().page, static_cast<int>(page));
         EXPECT_EQ(game.isShown(heroSelection), hero != 0);
         game.key("Escape");
+    }
+}
+
+// The upgrade popup covered the pet entry and the left turn button at 4:3, and that button still at 16:9.
+TEST_F(HeroSelect, TheUpgradePopupStandsClearOfTheScreensControlsAtEveryWidth) {
+    for (const int width : {720, 960, 1260}) {
+        SCOPED_TRACE(width);
+        game.options.width = width;
+        startAtHeroSelection(5);
+        UpPanel::celebrate();
+        game.seconds(0.5);
+        Box popup = Rect::of(ui().upSuccessPanel->banner->findChild("Plate")).worldBox();
+        for (const char* part : {"Raised", "LeftWing", "RightWing"}) {
+            const Box more = imagesOf(ui().upSuccessPanel->banner->findChild(part));
+            popup = {{std::min(popup.min.x, more.min.x), std::min(popup.min.y, more.min.y)},
+                     {std::max(popup.max.x, more.max.x), std::max(popup.max.y, more.max.y)}};
+        }
+        const Ref<Object> screen = ui().selectRolePanel->object();
+        for (const char* control : {"Pet", "Stage/TurnButtons", "Front/Side/Details", "Front/Side/Next"}) {
+            const Box covered = imagesOf(screen->findChild(control)).within(popup);
+            EXPECT_TRUE(covered.isEmpty()) << control << " by " << covered.size().x << " x " << covered.size().y;
+        }
+        game.quit();
+        game.options.saveFolder.clear();
     }
 }
 

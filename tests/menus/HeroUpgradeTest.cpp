@@ -33,6 +33,7 @@ TEST_F(HeroUpgradeTest, EachLevelCostsWhatItShowsFromCoinsToDiamondsToTheCap) {
     openAt(47);
     EXPECT_EQ(shownCost(), "570");
     const std::string before = stat("Hp");
+    EXPECT_TRUE(showsAStep("Hp"));
 
     press(upgrade);
     EXPECT_EQ(stored("Coin"), 430);
@@ -45,6 +46,7 @@ TEST_F(HeroUpgradeTest, EachLevelCostsWhatItShowsFromCoinsToDiamondsToTheCap) {
     EXPECT_EQ(stored("Diamond"), 100 - 7 - 11);
     EXPECT_EQ(stored("Player0Level"), 50);
     EXPECT_TRUE(game.sees("已满级"));
+    for (const char* row : {"Hp", "Defense", "SkillHurt"}) EXPECT_FALSE(showsAStep(row)) << row << ": " << stat(row);
     EXPECT_FALSE(game.findControl("RoleUpgrade.BtnCtl::OneKeyAdvanceJudge"));
     game.key("Return");
     EXPECT_EQ(level(), 50);

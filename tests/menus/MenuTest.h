@@ -5,6 +5,8 @@
 #include "core/ui/AchievePanel.h"
 #include "core/ui/UiMgr.h"
 #include "desktop/android/AndroidStandIn.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/title/StartPanel.h"
@@ -39,6 +41,17 @@ protected:
         ui().startPanel->hide();
         chapters().goSelectChapter();
         game.seconds(0.3);
+    }
+
+    /// The smallest box around every shown image of the object and below it.
+    static Box imagesOf(const Ref<Object>& object) {
+        Box box{{1e9, 1e9}, {-1e9, -1e9}};
+        for (const auto& image : object->getAllInChildren<Image>()) {
+            const Box more = image->rect().worldBox();
+            box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
+                   {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+        }
+        return box;
     }
 
     /// As soon as a finger would reach it.

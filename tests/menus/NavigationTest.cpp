@@ -1,4 +1,6 @@
 #include "battle/hero/Player.h"
+#include "battle/tutorial/TeachPanel.h"
+#include "engine/ui/Image.h"
 #include "menus/MenuTest.h"
 #include "menus/heroes/Roles.h"
 #include "menus/heroes/SelectRolePanel.h"
@@ -129,9 +131,20 @@ TEST_F(Navigation, NoDetourStrandsThePlayerInATutorial) {
     ui().selectRolePanel->hide();
     chapters().goBossChapter();
     EXPECT_FALSE(game.state().teaching);
-    EXPECT_FALSE(Player::self);
+    // Long enough for a run that started to have its hero.
+    EXPECT_FALSE(game.waitFor([] { return Player::self || !UiMgr::self->capterPanel->isShown(); }, 10));
     game.key("Escape");
     EXPECT_TRUE(game.isShown(heroSelection));
+}
+
+TEST_F(Navigation, TheWingLessonDimsWhatItHolds) {
+    startAtHeroSelection(0);
+    tapSoon("Tutorial/Next");
+    ASSERT_TRUE(game.waitForControl("Tutorial/Go"));
+    EXPECT_EQ(game.controls().size(), 1U) << "the wings wait";
+    const auto shield = ui().teachPanel->object().findChild("TutorialShield");
+    ASSERT_TRUE(shield && shield->isShown());
+    EXPECT_GE(shield->get<Image>()->color.a, 0.7F) << "and are seen to wait";
 }
 
 using LongFirstSitting = MenuTest;

@@ -56,6 +56,12 @@ protected:
         return row->findChild("Now")->get<Text>()->text + " > " + row->findChild("Next")->get<Text>()->text;
     }
 
+    /// Whether the stat row of that name that was opened last points from its value to another.
+    static bool showsAStep(std::string_view name) {
+        const Ref<Object> row = Object::findAll(name).back();
+        return row->findChild("Arrow")->isShown() && row->findChild("Next")->isShown();
+    }
+
     int stored(std::string_view key) const { return game.prefs()[key].asInt(); }
 };
 

@@ -14,8 +14,8 @@ class PaymentTest : public ServicesTest {
 protected:
     PaymentTest() { game.options.android.set("payment", "never"); }
 
-    void buy(int payPoint = PayPoint::shields) {
-        Payment::self->SetBuy(payPoint, [this] { ++successes; }, [this] { ++failures; });
+    int buy(int payPoint = PayPoint::shields) {
+        return Payment::self->SetBuy(payPoint, [this] { ++successes; }, [this] { ++failures; });
     }
     void answer(const std::string& result) { receive("Payment", "handleResult", result); }
     void missOrders(const std::string& orders) { receive("DefaultSDKInfImpl", "MissionOrders", orders); }
@@ -48,22 +48,31 @@ TEST_F(PaymentTest, ARequestSucceedsOnceAtMostHoweverItIsAnswered) {
 
 TEST_F(PaymentTest, ARequestTurnedAwayTellsThePlayerWhatStillWaits) {
     start();
-    buy();
+    const int shields = buy();
     EXPECT_FALSE(game.sees("还在等待结果"));
-    Payment::self->SetBuy(PayPoint::smallDiamondPack, [this] { ++successes; });
-    buy(PayPoint::revive);
+    EXPECT_EQ(Payment::self->SetBuy(PayPoint::smallDiamondPack, [this] { ++successes; }), 0);
+    EXPECT_EQ(buy(PayPoint::revive), 0);
     EXPECT_TRUE(game.sees("“10个护盾”的支付还在等待结果，请稍后再试！"));
     EXPECT_TRUE(data().isGiftAlreadyBuy);
     EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(10)"));
 
-    EXPECT_FALSE(Payment::self->hasWaitedTooLong());
+    EXPECT_TRUE(Payment::self->holds(shields));
     game.seconds(PaymentWait::patienceSeconds);
-    EXPECT_TRUE(Payment::self->hasWaitedTooLong());
+    EXPECT_FALSE(Payment::self->holds(shields));
     EXPECT_TRUE(game.state().paying);
     answer("1");
     EXPECT_EQ(successes, 1) << "only the first request's goods";
-    EXPECT_FALSE(Payment::self->hasWaitedTooLong());
     EXPECT_FALSE(game.sees("还在等待结果")) << "the tip would say what is no longer so";
+}
+
+TEST_F(PaymentTest, ARequestMadeFromInsideASuccessIsTurnedAway) {
+    start();
+    int inner = -1;
+    Payment::self->SetBuy(PayPoint::shields, [&] { inner = buy(PayPoint::revive); });
+    answer("1");
+    EXPECT_EQ(inner, 0);
+    EXPECT_THAT(calls("doCharge"), ElementsAre("doCharge(10)"));
+    EXPECT_FALSE(game.state().paying);
 }
 
 TEST_F(PaymentTest, AnErrorNeverLeavesItPending) {

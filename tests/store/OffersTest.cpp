@@ -99,8 +99,12 @@ TEST_F(OffersTest, TheDoubleGiftBoxGivesAFreePageAndThenAPaidOne) {
     EXPECT_THAT(takeCalls("setChargeId"), IsEmpty());
 
     tapThrough({"DoubleGift/Sheet/Take"});
+    EXPECT_TRUE(game.sees("正在购买：超值加赠")) << "from the tap, named as the page sells it";
+    tapThrough({"DoubleGift/Sheet/Take"});
+    EXPECT_TRUE(game.sees("“超值加赠”的支付还在等待结果"));
     answerPayment(true);
     waitOutRewards();
+    EXPECT_FALSE(game.sees("还在等待结果"));
     EXPECT_EQ(std::pair(data().saveCoin, data().saveDiamond), std::pair(2200, 13));
     EXPECT_THAT(takeCalls("setChargeId"), ElementsAre(32));
 
@@ -163,8 +167,10 @@ TEST_F(OffersTest, AFullHeartRevivesWithoutAChargeRecordAndTheBoxIsUsedUp) {
 TEST_F(OffersTest, TheReviveBoxGivesWayWhileItsPaymentWaitsAndHonoursALateSuccess) {
     openReviveBox("0_2.5_1");
     tapThrough({"Sheet/Tap", "Sheet/Tap", "Sheet/Tap", "Sheet/Buy"});
+    EXPECT_TRUE(game.sees("正在购买：复活")) << "named as the box sells it, not as the pay point's other goods";
     game.seconds(12);
     EXPECT_TRUE(game.isShown("DeadPanel")) << "the countdown ran on";
+    EXPECT_TRUE(game.sees("正在购买：复活")) << "the death screen shows the wait that it took over";
 
     answerPayment(false);
     EXPECT_TRUE(game.isShown("DeadPanel"));

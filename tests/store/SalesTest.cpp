@@ -213,6 +213,7 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
 
     tapThrough(sale.taps);
     ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
+    EXPECT_TRUE(game.sees("正在购买")) << "the request says from the tap that it waits";
     game.seconds(1);
     EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "without an answer";
     answerPayment(false);
@@ -252,6 +253,25 @@ std::vector<Sale> salesThatMayBeLeft() {
     std::vector<Sale> sales = allSales();
     std::erase_if(sales, [](const Sale& sale) { return sale.place == Place::Death; });
     return sales;
+}
+
+TEST_P(SalesTest, ARequestThatCannotReachTheStoreSaysSoAndLeavesNothingWaiting) {
+    game.options.android.set("specialUser", isSpecialUser);
+    startWith(sale.switches);
+    if (sale.place != Place::Title) enterRun(sale.place == Place::Endless);
+    if (sale.place == Place::Death) die();
+    const Json before = saveNow();
+    game.android().settings.failingCalls = {"doCharge"};
+
+    tapThrough(sale.taps);
+    if (isSpecialUser && sale.bag) tapThrough({"Details/Buy"});
+    if (game.findControl("OnSure")) tapThrough({"OnSure"});
+    EXPECT_TRUE(game.sees(PaymentWait::unavailable));
+    EXPECT_FALSE(game.sees("正在购买"));
+    EXPECT_FALSE(game.state().paying);
+    answerPayment(true);
+    saveNow();
+    EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "the store never heard of it";
 }
 
 class LateAnswerTest : public SalesTest {};
@@ -326,15 +346,17 @@ TEST_P(RevivesTest, AStoreThatNeverAnswersHoldsTheDeathScreenAMinuteAtMostAndSay
     tapThrough({revive.leave});
     game.seconds(PaymentWait::patienceSeconds - 5);
     tapThrough({"DeadPanel::close"});
+    EXPECT_TRUE(game.sees(PaymentWait::buying("复活")));
     game.key("Escape");
     EXPECT_TRUE(game.isShown("DeadPanel"));
-    EXPECT_TRUE(game.sees(PaymentWait::pleaseWait));
-    EXPECT_TRUE(game.sees(PaymentWait::stillWaiting(revive.payPoint))) << "the back key says why it does nothing";
+    // The tip is then seen alone, over the death screen.
+    EXPECT_TRUE(game.sees(PaymentWait::stillWaiting("复活"))) << "the back key says why it does nothing";
 
     game.seconds(5);
-    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
-    game.android().takeCalls();
     game.key("Escape");  // the tip first
+    EXPECT_FALSE(game.sees(PaymentWait::buying("复活")));
+    EXPECT_TRUE(game.sees(PaymentWait::gaveUpHeading));
+    game.android().takeCalls();
     game.key("Escape");
     ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
     EXPECT_THAT(takeCalls("sendLogT"), testing::Contains(static_cast<int>(Logment::LogParam::DEATH_TYPE)));
@@ -361,22 +383,48 @@ TEST_P(RevivesTest, ALateReviveComesBackToTheBattleOverTheScreensThatTheDeathScr
     }
 }
 
-TEST_P(RevivesTest, ASuccessAfterTheRunIsOverCountsNothing) {
+TEST_P(RevivesTest, ASuccessAfterTheRunIsOverKeepsTheReviveForTheNextFall) {
     askForRevive();
     answerPayment(false);
     EXPECT_TRUE(game.isShown("DeadPanel"));
     tapThrough({"DeadPanel::close"});
     ASSERT_TRUE(game.waitFor([this] { return game.isShown("SelectRolePanel.SelectRolePanel"); }));
-    const Json before = game.prefs();
-    const auto counts = std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy);
+    const int payNum = data().savePayNum, spent = data().saveAllPayRmbNum;
     takeCalls("setChargeId");
 
     answerPayment(true);
     game.frames(10);
-    EXPECT_EQ(std::tuple(data().savePayNum, data().saveAllPayRmbNum, data().isGiftAlreadyBuy), counts);
-    EXPECT_EQ(game.prefs(), before) << "nothing saved";
-    EXPECT_THAT(takeCalls("setChargeId"), testing::IsEmpty());
+    EXPECT_EQ(game.prefs()["KeptReviveNum"].asInt(), 1) << "paid for, and saved";
+    EXPECT_EQ(data().savePayNum - payNum, revive.payPoint == 32 ? 0 : 1);
+    EXPECT_EQ(data().saveAllPayRmbNum - spent, revive.payPoint == 32 ? 0 : 1);
+    EXPECT_THAT(takeCalls("setChargeId"), testing::ElementsAre(revive.payPoint));
+    EXPECT_TRUE(game.sees("复活已保留") || game.sees("会为你保留")) << "the player is told";
     EXPECT_FALSE(game.state().paying);
+    EXPECT_FALSE(isHeroUp()) << "nobody stands up on hero selection";
+
+    game.key("Escape");  // the tip
+    enterRun();
+    takeCalls("doCharge");
+    Player::self->SetReceiveAttack(std::numeric_limits<int>::max(), Vec3::zero);
+    ASSERT_TRUE(game.waitFor([] { return data().saveKeptReviveNum == 0; }));
+    game.seconds(0.5);
+    EXPECT_TRUE(isHeroUp()) << "the kept revive stands the hero up at the fall";
+    EXPECT_FALSE(game.isShown("DeadPanel"));
+    EXPECT_TRUE(game.sees("使用了为你保留的复活"));
+    EXPECT_EQ(data().saveKeptReviveNum, 0);
+    EXPECT_THAT(takeCalls("doCharge"), testing::IsEmpty()) << "free";
+}
+
+TEST_P(RevivesTest, ASuccessThatComesOnceTheRunIsWonKeepsTheReviveAndLeavesTheHeroDown) {
+    askForRevive();
+    // The pet's strike may bring the boss down while the payment waits.
+    data().isGameWin = true;
+    game.seconds(1);
+    EXPECT_FALSE(isHeroUp());
+    answerPayment(true);
+    game.seconds(1);
+    EXPECT_FALSE(isHeroUp()) << "nobody stands up on the victory screen";
+    EXPECT_EQ(game.prefs()["KeptReviveNum"].asInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRevive, RevivesTest,

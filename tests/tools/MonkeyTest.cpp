@@ -32,9 +32,9 @@ constexpr const char* fightingSave = R"({"IsSelectToggle": 1, "GameTeachI": 2, "
 
 const Sitting sittings[] = {
     {"NewPlayerOnAndroid", 11, PlatformKind::Android, "General", false, newSave},
-    {"MiddleOnXiaoMi", 12, PlatformKind::Android, "XiaoMi", false, middleSave},
-    {"FinishedSpecialUserOn360", 13, PlatformKind::Android, "_360", true, finishedSave},
-    {"MiddleSpecialUserOnBaiDu", 14, PlatformKind::Android, "BaiDu", true, middleSave},
+    {"MiddleOnXiaoMiWhoseStoreNeverAnswers", 12, PlatformKind::Android, "XiaoMi", false, middleSave, "never"},
+    {"FinishedSpecialUserOn360WithTheStoresSheet", 13, PlatformKind::Android, "_360", true, finishedSave, "ask"},
+    {"MiddleSpecialUserOnBaiDuWhoseStoreRefuses", 14, PlatformKind::Android, "BaiDu", true, middleSave, "failure"},
     {"NewPlayerInTheEditor", 15, PlatformKind::Editor, "UUC", false, newSave},
     {"FinishedOnTheDesktop", 16, PlatformKind::Desktop, "AnZhi", false, finishedSave},
     // In a fight, with each way that the store can answer.
@@ -63,9 +63,9 @@ TEST_P(MonkeyTest, NothingFailsAndTheGameComesBackToTheTitle) {
     if (sitting.chapter >= 0) game.chapter(sitting.chapter);
     const MonkeyReport report = Monkey(game, sitting.seed).run(steps);
     EXPECT_TRUE(report.isRecovered) << report.stuck;
+    EXPECT_THAT(report.broken, testing::IsEmpty());
     EXPECT_GE(report.steps, steps);
     EXPECT_GT(report.actions, 0);
-    EXPECT_THAT(report.breaches, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sittings, MonkeyTest, testing::ValuesIn(sittings),

@@ -66,5 +66,24 @@ TEST_F(PlaytestTest, TheCommandLineFillsTheStoreAndChangesTheFirstScene) {
     EXPECT_EQ(answerCommand(game, "state")["level"].asString(), "Main");
 }
 
+TEST_F(PlaytestTest, RefusesEachBadOptionAndTakesAGoodSeed) {
+    const auto parse = [&](std::vector<const char*> argv) {
+        CLI::App app;
+        game.options.addTo(app);
+        argv.insert(argv.begin(), "playtest");
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    };
+    const std::vector<std::vector<const char*>> refused{{"--seed", "-1"},       {"--seed", "18446744073709551616"},
+                                                        {"--seed", "x"},        {"--seed", "1.5"},
+                                                        {"--seed", ""},         {"--size", "0x540"},
+                                                        {"--size", "960"},      {"--platform", "ios"},
+                                                        {"--set", "Data.coin"}, {"--set", "Nobody.field=1"},
+                                                        {"--prefs", "/nowhere"}};
+    for (const auto& argv : refused) EXPECT_ANY_THROW(parse(argv)) << argv[0] << ' ' << argv[1];
+
+    parse({"--seed", "18446744073709551615"});
+    EXPECT_EQ(game.options.seed, 18446744073709551615U);
+}
+
 }  // namespace
 }  // namespace ember

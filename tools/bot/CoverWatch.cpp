@@ -7,27 +7,22 @@
 #include "engine/scene/Object.h"
 
 namespace ember {
-namespace {
 
-constexpr int breachesKept = 10;
+std::optional<std::string> CoverWatch::afterStep() {
+    // A game that starts again owes nothing to what covered the last one.
+    if (Clock::frameCount() <= lastFrame_) coveredBy_.clear();
+    lastFrame_ = Clock::frameCount();
 
-}  // namespace
-
-void CoverWatch::afterStep() {
-    if (!coveredBy_.empty() && Clock::deltaTime() > 0 && ++breachCount_ <= breachesKept) {
-        breaches_.push_back(concat("step ", Clock::frameCount(), ": the battle ran for ", Clock::deltaTime(),
-                                   " s under ", coveredBy_, ", with ", TimeScaleTool::pauseNum(), " pauses"));
+    std::optional<std::string> breach;
+    if (!coveredBy_.empty() && Clock::deltaTime() > 0) {
+        ++breachCount_;
+        breach = concat("the battle ran for ", Clock::deltaTime(), " s under ", coveredBy_, ", with ",
+                        TimeScaleTool::pauseNum(), " pauses");
     }
     const Ref<Object> cover = BattleCover::cover();
     coveredBy_ = cover ? cover->path() : "";
     if (cover) ++coveredSteps_;
-}
-
-std::vector<std::string> CoverWatch::breaches() const {
-    std::vector<std::string> lines = breaches_;
-    if (breachCount_ > breachesKept)
-        lines.push_back(concat("the battle ran under a cover in ", breachCount_, " steps"));
-    return lines;
+    return breach;
 }
 
 }  // namespace ember

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace ember {
 
@@ -10,17 +11,15 @@ namespace ember {
 /// step is a breach.
 class CoverWatch {
 public:
-    /// Call after every step of the game.
-    void afterStep();
-    /// One line for each of the first few breaches, and one for how many there were if there were more.
-    std::vector<std::string> breaches() const;
+    /// Call after every step of the game. Says how the step broke the rule, if it did.
+    std::optional<std::string> afterStep();
     int breachCount() const { return breachCount_; }
     /// Steps that ended with something over the HUD: how much the rule was put to the test.
     int coveredSteps() const { return coveredSteps_; }
 
 private:
     std::string coveredBy_;  // empty if nothing covered the HUD when the last step ended
-    std::vector<std::string> breaches_;
+    std::int64_t lastFrame_ = 0;
     int breachCount_ = 0;
     int coveredSteps_ = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "battle/hero/Player.h"
+#include "battle/hud/GamePanel.h"
 #include "bot/Bot.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
+#include "services/payment/Payment.h"
 #include "session/Session.h"
 
 namespace ember {
@@ -32,6 +33,8 @@ constexpr std::array waysOut{"DeadPanel::close", "WinPanel::goBackCapter", "Game
 constexpr int latestAnswer = 10 * 60;
 constexpr double longestWayBack = 300;  // seconds
 constexpr double titleSettles = 1;      // seconds
+/// Broken rules kept in a report, so that it stays readable.
+constexpr std::size_t mostBroken = 20;
 
 /// What closes a screen, going by the end of its path or its handler.
 bool isClose(const ControlInfo& control) {
@@ -54,15 +57,15 @@ Json MonkeyReport::toJson() const {
                               {"errors", errors},
                               {"recovered", isRecovered}});
     if (!stuck.empty()) json.set("stuck", stuck);
-    Json found = Json::array();
-    for (const std::string& what : breaches) found.push(what);
-    json.set("breaches", std::move(found));
+    Json rules = Json::array();
+    for (const std::string& rule : broken) rules.push(rule);
+    json.set("broken", std::move(rules));
     json.set("coveredSteps", coveredSteps);
     return json;
 }
 
 Monkey::Monkey(Session& game, std::uint64_t seed) : game_(game), random_(seed) {
-    game_.afterEachStep = [this] { coverWatch_.afterStep(); };
+    game_.afterEachStep = [this] { checkRules(); };
 }
 
 Monkey::~Monkey() {
@@ -83,8 +86,25 @@ MonkeyReport Monkey::run(int steps) {
     report_.isRecovered = recover();
     report_.errors = game_.errors();
     report_.coveredSteps = coverWatch_.coveredSteps();
-    std::ranges::copy(coverWatch_.breaches(), std::back_inserter(report_.breaches));
     return report_;
+}
+
+void Monkey::checkRules() {
+    const Ref<Data> data = Data::self;
+    if (const auto breach = coverWatch_.afterStep()) breakRule(*breach);
+    const Ref<UiMgr> ui = UiMgr::self;
+    if (!data || !ui) return;
+    // Its way out would leave the run with no victory.
+    if (ui->gamePanel && data->isGameWin && ui->gamePanel->stopPanel->isShown()) {
+        breakRule("a won run shows the pause sheet");
+    }
+    if (!Payment::self) return;
+    checkLedger();
+    checkPaymentWords();
+}
+
+void Monkey::breakRule(std::string_view what) {
+    if (report_.broken.size() < mostBroken) report_.broken.push_back(concat("step ", report_.steps, ": ", what));
 }
 
 void Monkey::act() {

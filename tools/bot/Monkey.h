@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bot/CoverWatch.h"
@@ -11,6 +12,7 @@
 
 namespace ember {
 
+class Payment;
 class Session;
 
 /// What a monkey did, and whether the game came back from it.
@@ -29,6 +31,8 @@ struct MonkeyReport {
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
+    /// Each time that a step broke a rule that must hold whatever was done, with the step: the first few of them.
+    std::vector<std::string> broken;
     /// Steps that ended with something that takes touches over the HUD.
     int coveredSteps = 0;
 
@@ -67,12 +71,33 @@ private:
     void owe(Answer answer);
     void sendDueAnswers(bool isEverythingDue);
 
+    /// What must hold after every step, whatever was done before it: the battle does not run under what takes touches
+    /// (`CoverWatch`), a won run shows no pause sheet, and the rules of purchases below.
+    void checkRules();
+    void breakRule(std::string_view what);
+
     bool recover();
     bool isAtTitle() const;
     void leaveSheetsAndRuns();
     /// The steps taken since the run began, across restarts.
     void countSteps();
     void restartIfQuit();
+
+    /// Each success that the store answered brought its goods or a kept revive, and nothing was counted or kept
+    /// without one; a fallen hero does not stand up on the victory screen.
+    void checkLedger();
+    /// A request says from its first step that it waits, says so once its wait has passed its bound, and leaves no
+    /// word of waiting behind once answered.
+    void checkPaymentWords();
+    /// What the last step showed of purchases; a new game starts it afresh.
+    struct Purchases {
+        const Payment* bridge = nullptr;  // of the game that it was seen in
+        int successes = 0, delivered = 0, keptRevives = 0;
+        int payNum = 0, kept = 0;
+        int requestId = 0;
+        bool isWithinPatience = false;
+        bool isHeroDead = false;
+    };
 
     int chance(int outOf) { return std::uniform_int_distribution(0, outOf - 1)(random_); }
     bool oneIn(int outOf) { return chance(outOf) == 0; }
@@ -85,6 +110,7 @@ private:
     std::string advertReceiver_;
     MonkeyReport report_;
     long lastFrame_ = 0;
+    Purchases seen_;
 };
 
 }  // namespace ember

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -12,8 +15,16 @@ namespace {
 
 constexpr const char* manifestName = ".manifest";
 
-void onEveryCore(const std::function<void()>& work) {
-    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+/// EMBERWING_JOBS, when it is a number, or else every core.
+unsigned coresGranted() {
+    const char* const jobs = std::getenv("EMBERWING_JOBS");
+    unsigned count = 0;
+    if (jobs && std::from_chars(jobs, jobs + std::strlen(jobs), count).ec == std::errc() && count > 0) return count;
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+void onGrantedCores(const std::function<void()>& work) {
+    std::vector<std::jthread> workers(coresGranted());
     for (auto& worker : workers) worker = std::jthread(work);
 }
 
@@ -43,7 +54,7 @@ bool Builder::build(const std::vector<Product>& products) {
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> isSound = true;
     std::mutex manifestMutex;
-    onEveryCore([&] {
+    onGrantedCores([&] {
         for (std::size_t i = next++; i < stale.size(); i = next++) {
             const Product& product = *stale[i];
             try {

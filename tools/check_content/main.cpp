@@ -1,23 +1,36 @@
 // check_content CONTENT [CODE...]: loads every level and template, and fails on what the game would reject, or on a
 // component class that neither the content nor the code in the folders CODE ever makes: each class has a use in the
-// shipped levels, or else in a test level that a test plays.
+// shipped levels, or else in a test level that a test plays. The classes that a downloaded level may carry are exactly
+// those that the game's own levels carry, and each level that the bundle brings passes the bundle's rules.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <span>
 #include <sstream>
 
+#include "desktop/launch/Launch.h"
 #include "engine/Engine.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Levels.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
+#include "services/download/BundleRules.h"
 
 namespace ember {
 namespace {
 
 using ClassNames = std::set<std::string_view>;
+
+void addClasses(ClassNames& classes, const Object& tree) {
+    for (const auto& component : tree.components()) classes.insert(component->type().name);
+    for (const Object* child : tree.children()) addClasses(classes, *child);
+}
 
 void strikeOffUsed(ClassNames& unused, const Object& tree) {
     for (const auto& component : tree.components()) unused.erase(component->type().name);
@@ -40,6 +53,48 @@ void strikeOffMadeByCode(ClassNames& unused, const char* folder) {
     }
 }
 
+/// The game's own levels: neither the first scene, which holds the managers, nor the levels that only tests play.
+bool isOwnLevel(const std::string& name) {
+    return name != Launch::firstLevel && name.find('/') == std::string::npos;
+}
+
+std::string joined(const ClassNames& names) {
+    std::string text;
+    for (std::string_view name : names) text.append(" ").append(name);
+    return text;
+}
+
+bool checkLevelClasses() {
+    ClassNames carried;
+    for (const std::string& name : Content::list("levels", ".json")) {
+        if (!isOwnLevel(name)) continue;
+        Levels::check(name, Content::read(concat("levels/", name, ".json")), [&](const std::vector<Object*>& trees) {
+            for (const Object* tree : trees) addClasses(carried, *tree);
+        });
+    }
+    const ClassNames listed(BundleRules::levelClasses().begin(), BundleRules::levelClasses().end());
+    ClassNames unlisted, uncarried;
+    std::ranges::set_difference(carried, listed, std::inserter(unlisted, unlisted.end()));
+    std::ranges::set_difference(listed, carried, std::inserter(uncarried, uncarried.end()));
+    if (!unlisted.empty()) {
+        std::fprintf(stderr, "error: levels carry classes that a downloaded level may not:%s\n",
+                     joined(unlisted).c_str());
+    }
+    if (!uncarried.empty()) {
+        std::fprintf(stderr, "error: a downloaded level may carry classes that no level does:%s\n",
+                     joined(uncarried).c_str());
+    }
+    if (!unlisted.empty() || !uncarried.empty()) {
+        std::fputs("error: BundleRules.cpp lists the classes that a downloaded level may carry\n", stderr);
+        return false;
+    }
+    const Json downloaded = Content::read("bundle.json");
+    for (const Json& name : downloaded.items()) {
+        BundleRules::check(name.asString(), Content::read(concat("levels/", name.asString(), ".json")));
+    }
+    return true;
+}
+
 bool checkContent(const char* content, std::span<char*> codeFolders) {
     const Engine engine({.contentFolder = content});
     ClassNames unused;
@@ -50,7 +105,7 @@ bool checkContent(const char* content, std::span<char*> codeFolders) {
     if (!problems.empty()) return false;
 
     for (const char* folder : codeFolders) strikeOffMadeByCode(unused, folder);
-    if (unused.empty()) return true;
+    if (unused.empty()) return checkLevelClasses();
     std::string names;
     for (std::string_view name : unused) names.append(" ").append(name);
     std::fprintf(stderr, "error: nothing uses these %zu classes:%s\n", unused.size(), names.c_str());

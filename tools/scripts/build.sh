@@ -1,5 +1,12 @@
 # What ./play and ./test share. Sourced, and called from the top of the project.
 
+# The cores that the build and the checks may take: EMBERWING_JOBS, or else every one. The content build reads it too.
+export EMBERWING_JOBS=${EMBERWING_JOBS:-$(nproc)}
+if [[ ! $EMBERWING_JOBS =~ ^[1-9][0-9]*$ ]]; then
+  echo "EMBERWING_JOBS takes a number of cores, not '$EMBERWING_JOBS'" >&2
+  exit 2
+fi
+
 # Installs what packages.txt lists and this machine lacks. With nothing missing it needs no network.
 install_packages() {
   local wanted installed missing as_root=()
@@ -26,5 +33,5 @@ build() {
   if [[ ! -f $folder/build.ninja || CMakePresets.json -nt $folder/CMakeFiles/cmake.check_cache ]]; then
     cmake --preset "$preset" --log-level=WARNING
   fi
-  cmake --build --preset "$preset" --target "$@"
+  cmake --build --preset "$preset" -j "$EMBERWING_JOBS" --target "$@"
 }

@@ -19,14 +19,14 @@ check() {
   fi
 }
 
-# run_suite NAME PROGRAM [ARGUMENT...]: a GoogleTest program on every core. There are more shards than cores, so that
-# a slow one does not keep the others waiting.
+# run_suite NAME PROGRAM [ARGUMENT...]: a GoogleTest program on the cores that EMBERWING_JOBS grants (build.sh). There
+# are more shards than cores, so that a slow one does not keep the others waiting.
 run_suite() {
-  local name=$1 folder="$logs/${1// /-}" shards=$(($(nproc) * 4)) longest=15m shard log failures before=$passed
+  local name=$1 folder="$logs/${1// /-}" shards=$((EMBERWING_JOBS * 4)) longest=15m shard log failures before=$passed
   shift
   echo "== $name"
   mkdir -p "$folder"
-  seq 0 $((shards - 1)) | GTEST_TOTAL_SHARDS=$shards xargs -P "$(nproc)" -I '{shard}' \
+  seq 0 $((shards - 1)) | GTEST_TOTAL_SHARDS=$shards xargs -P "$EMBERWING_JOBS" -I '{shard}' \
     bash -c 'GTEST_SHARD_INDEX=$1 "${@:2}" >"$0/$1.log" 2>&1; echo $? >"$0/$1.status"' \
     "$folder" '{shard}' timeout -v -k 10 "$longest" "$@"
 

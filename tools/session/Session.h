@@ -43,7 +43,7 @@ public:
 
     /// Read by each start. Without a save folder, the session keeps a temporary one.
     LaunchOptions options;
-    /// Runs after every step that the session takes, for a check that must see each of them.
+    /// Called after every step that the session takes, those of its commands included.
     std::function<void()> afterEachStep;
 
     /// Opens the first scene and takes one step.

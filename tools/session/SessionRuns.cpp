@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "battle/hero/Player.h"
 #include "bot/Bot.h"
 #include "core/run/ChapterMgr.h"
@@ -15,6 +17,8 @@ namespace ember {
 namespace {
 
 constexpr double longestLoad = 120;  // seconds
+/// A load that fetches or checks a bundle waits for work beside the game, which keeps real time however fast the steps.
+constexpr auto longestWorkBeside = std::chrono::seconds(20);
 
 /// One by one, since closing a screen may open the one behind it.
 void hideScreens() {
@@ -72,7 +76,10 @@ bool Session::autoplayUntil(const std::function<bool()>& condition, double limit
 
 void Session::enterRun(const std::function<Running()>& startLoad) {
     const auto finish = [this](const Running& work) {
-        if (!waitFor([&] { return work.isDone(); }, longestLoad)) fail("the load never ended");
+        const auto deadline = std::chrono::steady_clock::now() + longestWorkBeside;
+        if (waitFor([&] { return work.isDone(); }, longestLoad)) return;
+        while (!work.isDone() && std::chrono::steady_clock::now() < deadline) frames();
+        if (!work.isDone()) fail("the load never ended");
     };
     if (Player::self) finish(RunExit::leave());
     hideScreens();

@@ -1,6 +1,8 @@
-// The two camera rigs. Both see 9 units of the lane from top to bottom, so that a hero fills a quarter of it.
+// The two camera rigs. Both see 9 units of the lane from top to bottom, so that a hero fills a quarter of it; on a
+// screen narrower than 16:9 they see as far to either side as on 16:9, and more of the sky and the ground, so that the
+// hero and the pet keep the room at the left that the HUD's corner leaves them.
 local distance = 15;
-local lens = { class: 'Camera', fieldOfView: 33.4 };
+local lens = { class: 'Camera', fieldOfView: 33.4, leastAspect: 16 / 9 };
 local facingTheLane = [0, -90, 0];
 
 // Veils the scene and draws the fight over it.

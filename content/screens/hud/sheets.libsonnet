@@ -1,4 +1,5 @@
 // What stops the game: the dialogue box and the pause sheet. The pause button lies between the two.
+local paymentWait = import 'kit/payment_wait.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 local pages = import 'tables/pages.libsonnet';
 
@@ -16,18 +17,9 @@ local dialogue = ui.group('Dialogue', [
   ]) { anchor: 'bottom', at: [0, 78], components+: [{ class: 'PopIn' }] },
 ]) { active: false };
 
-// Stands while a purchase waits for the store, and says so when a purchase is turned away; it stops no touch, so that
-// the pause button stays in reach. The code writes both lines.
-local payWait = ui.panel('PayWait', [480, 140], [
-  ui.image('Ring', 'ui/ring', [76, 76], [ui.icon('Goods', 'icons/shop', 40)]) {
-    anchor: 'left',
-    at: [60, 0],
-    color: ui.paleGold,
-    components+: [ui.pulse(1.1, 0.5)],
-  },
-  ui.heading('Title', '', 25) { align: 'Left', anchor: 'left', at: [120, 34], size: [330, 34] },
-  ui.paragraph('Line', '', [334, 60], 17) { align: 'TopLeft', anchor: 'left', at: [122, -20], color: ui.paleGold },
-]) { at: [0, 60], active: false, image+: { blocksTouches: false } };
+// Stands while a purchase waits for the store, and says so when a purchase is turned away; the pause button stays in
+// reach under it.
+local payWait = paymentWait.band('PayWait') { at: [0, 60] };
 
 local handMark(name, text, icons) = ui.row(name, [
   ui.strong('Label', text, 19),
@@ -62,9 +54,6 @@ local pauseSheet = ui.group('Paused', [
     dialogueText: 'Dialogue/Line',
     dialogheHeadIma: ['Dialogue/Guide', 'Dialogue/Hero'],
     dialogueHeroIma: 'Dialogue/Hero/Face',
-    payWaitTF: 'PayWait',
-    payWaitTitle: 'PayWait/Title',
-    payWaitText: 'PayWait/Line',
     StopBtn: 'Pause',
     stopPanel: 'Paused',
     btnSwitchIma: ['RightHand', 'LeftHand'],

@@ -28,6 +28,7 @@ protected:
     float curMoveSelectCD = 0;
 
 private:
+    bool isBossBody() const override { return true; }
     Vec3 strikeCenter() const override { return position(); }
     void stepMove() override;
     void selectMove();

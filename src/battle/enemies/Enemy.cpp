@@ -7,6 +7,7 @@
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
+#include "engine/base/PerGame.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 
@@ -18,9 +19,20 @@ constexpr int mostExtraCoins = 3;
 constexpr int mostExtraDiamonds = 2;
 constexpr int goldCoinsInTen = 2;
 
+struct ShownEnemies : Table<Ref<Enemy>> {};
+
 }  // namespace
 
+Table<Ref<Enemy>> Enemy::fightingBosses() {
+    Table<Ref<Enemy>> bosses;
+    for (const Ref<Enemy>& enemy : perGame<ShownEnemies>()) {
+        if (enemy && enemy->isBossBody() && !enemy->isDead) bosses.push_back(enemy);
+    }
+    return bosses;
+}
+
 void Enemy::onEnable() {
+    perGame<ShownEnemies>().push_back(this);
     isDead = false;
     isWaitDead = false;
     curLevelI = Data::self->curEnemyLevelI();
@@ -32,6 +44,7 @@ void Enemy::onEnable() {
 }
 
 void Enemy::onDisable() {
+    std::erase(perGame<ShownEnemies>(), this);
     roster_.leave();
     isBoss = false;
 }

@@ -51,6 +51,9 @@ public:
     int curHp = 0;
     StateType curStateType = StateType::Move;
 
+    /// The bosses, and the phases of one, that are shown and not yet dead: what a camera keeps in the picture.
+    static Table<Ref<Enemy>> fightingBosses();
+
     void SetUiBossHP() const;
     /// `attack` after `hurtMultiple`.
     int scaledDamage(int attack) const { return toInt(static_cast<double>(attack) * hurtMultiple); }
@@ -60,6 +63,9 @@ public:
 
 protected:
     enum class Sweep { AllEnemies, Tagged };
+
+    /// Whether it is a boss's body, whatever the flag says: a phase of a boss is one from the start.
+    virtual bool isBossBody() const { return isBoss; }
 
     /// The rest of the set-up, after the level and the hit points.
     virtual void SetInit() = 0;

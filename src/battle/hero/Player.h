@@ -193,7 +193,7 @@ public:
     using Biont::SetReceiveAttack;
     void SetReceiveAttack(int attack, const Vec3& force) override;
     void SetRevive();
-    /// For a revive that is paid for and answered later: holds while this hero lies dead and its run goes on.
+    /// For a revive that is paid for and answered later: holds while this hero lies dead and its run goes on, not won.
     std::function<bool()> liesDead();
 
     void onCreate() override;

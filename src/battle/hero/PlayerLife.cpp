@@ -4,6 +4,7 @@
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "engine/physics/Rigidbody.h"
+#include "services/payment/KeptRevive.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
 
 namespace ember {
@@ -45,6 +46,8 @@ void Player::stepDeath() {
         --data.curVipReviveNum;
         UiMgr::self->gamePanel->SetVipRelive();
         SetRevive();
+    } else if (KeptRevive::use()) {
+        SetRevive();
     } else if (DeadGiftBoxDataManager::showTimes > 0) {
         DeadGiftBoxDataManager::Instances()->deadGiftBoxUI->show();
         --*DeadGiftBoxDataManager::showTimes;
@@ -62,8 +65,9 @@ void Player::SetRevive() {
 }
 
 std::function<bool()> Player::liesDead() {
-    return
-        [hero = Ref<Player>(this)] { return hero && hero->curStateType == StateType::Dead && !Data::self->isGameOver; };
+    return [hero = Ref<Player>(this)] {
+        return hero && hero->curStateType == StateType::Dead && !Data::self->isGameOver && !isRunWon();
+    };
 }
 
 bool Player::isRunWon() {

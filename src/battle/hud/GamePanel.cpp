@@ -69,7 +69,7 @@ void GamePanel::onClose() {
     // Nothing that this run began may reach into what follows it.
     if (UiMgr::self->teachPanel) UiMgr::self->teachPanel->end();
     purchasePause_.release();
-    payWaitTF->hide();
+    isPauseAsked_ = false;
     TimeScaleTool::SetNormalTimeScale(1);
     restoreMusic();
     stopPanel->hide();

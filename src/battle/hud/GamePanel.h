@@ -5,7 +5,6 @@
 #include "core/state/Modes.h"
 #include "core/ui/Panel.h"
 #include "core/ui/UiMgr.h"
-#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -85,8 +84,6 @@ public:
     Ref<Text> dialogueText;
     Table<Ref<Object>> dialogheHeadIma;
     Ref<Image> dialogueHeroIma;
-    Ref<Object> payWaitTF;  // while a purchase waits for the store
-    Ref<Text> payWaitTitle, payWaitText;
 
     SCENE_FIELDS(CtrlBtn, leftBtn, rightBtn, joyStick, BtnBg, Run, Attack, AttackOrJumpIma, attackOrJumpKey,
                  btnSwitchIma, StopBtn, buyPlayer2Btn, stopPanel, shopBtn, skillBtn, skillIcons, skillCDTmImage,
@@ -96,8 +93,7 @@ public:
                  ComboObjChild, ComboNumObj, BossHP, ComboNumImage, playerRunProgress, attackModeProgress,
                  setStartRunIma, setStartAttackIma, BossComeTF, CarnegeTF, vipReliveIma, GoNextTF, Xmove,
                  roleAppearPanel, BoxAward, Box, BoxAwardText, startAttackAudioClip, boxAwardAudioClip,
-                 startGameAudioClip, DialogueTF, dialogueText, dialogheHeadIma, dialogueHeroIma, payWaitTF,
-                 payWaitTitle, payWaitText)
+                 startGameAudioClip, DialogueTF, dialogueText, dialogheHeadIma, dialogueHeroIma)
 
     bool isDown = false;       // a move button is held
     bool isRight = false;      // and it is the right one
@@ -106,6 +102,7 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+    void onAfterFrame() override;
 
     // For the mode controllers.
     void SetChangeGamePanel(GameMode gameMode);
@@ -204,18 +201,17 @@ private:
     void resumeVoice() const;
 
     // The pause sheet and purchases.
+    /// Unless the run is decided, or the hero has no pause yet.
+    void openPauseSheet();
     void closePauseSheet();
     static bool isShopOpen();
     void consumeCallBack();
     void buyShield();
     void buyPetBack(int i);
-    /// Asks the store, and says what the purchase waits for until the store answers or has kept the run paused long
-    /// enough. `deliver` gives the goods and lets go of the pause.
+    /// Asks the store, and holds the run paused until the store answers or has kept it paused long enough. The HUD's
+    /// payment band says what the purchase waits for. `deliver` gives the goods and lets go of the pause.
     void payAndAwait(int payPoint, const Action& deliver);
     Sequence awaitPayment();
-    /// A purchase that the waiting payment turns away says so, on the HUD rather than in a dialog over the battle.
-    void tellPaymentBusy();
-    Sequence showPaymentLine(std::string line);
 
     Table<float> _skillCD;
     Vec3 initJoystickV3, initSkillImaV3;
@@ -228,10 +224,11 @@ private:
     bool isFirstClickPet = false;
     bool showBeAttack = false;
     bool isBossHpShow = false;
+    bool isPauseAsked_ = false;  // by the pause button, and granted once the step has fought
     Running dialogue_;
     PauseHold purchasePause_;
-    PaymentWait purchase_;
-    Running paymentNotice_;
+    int purchase_ = 0;  // the request of the last purchase
+    Running purchaseWait_;
 };
 
 }  // namespace ember

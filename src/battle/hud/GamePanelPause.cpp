@@ -1,4 +1,6 @@
 // The pause sheet, and the two ways out of a run that it offers.
+#include <utility>
+
 #include "battle/hero/Player.h"
 #include "battle/hud/GamePanel.h"
 #include "core/run/RunExit.h"
@@ -10,7 +12,17 @@
 
 namespace ember {
 
+// A touch comes before the step's fighting, which may win the run. The pause that it asks for is granted after the
+// fighting, so that a run won in the same step refuses it, as every later step does.
 void GamePanel::stopGame() {
+    isPauseAsked_ = true;
+}
+
+void GamePanel::onAfterFrame() {
+    if (std::exchange(isPauseAsked_, false)) openPauseSheet();
+}
+
+void GamePanel::openPauseSheet() {
     const Data& data = *Data::self;
     const bool isHeroDead = Player::self && Player::self->curStateType == Player::StateType::Dead;
     if (!data.saveIsSkills[0] || isHeroDead || data.isGameWin || RunExit::isLeaving()) return;

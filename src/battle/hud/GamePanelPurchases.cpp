@@ -11,7 +11,6 @@
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
-#include "services/payment/PaymentWait.h"
 #include "store/offers/PackPanels.h"
 #include "store/purchase/BattleRefresh.h"
 #include "store/purchase/SecondSure.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr int shieldsInPack = 10, shieldPackYuan = 5;
 constexpr int shieldItemId = 3;
-/// How long the HUD shows that a purchase was turned away, or that it has stopped waiting.
-constexpr double paymentNoticeSeconds = 3;
 
 void logShieldPage() {
     const bool isChapter = Data::self->curChapterMode == ChapterMode::Main;
@@ -58,8 +55,8 @@ bool canShield() {
 void GamePanel::setDefense() {
     if (!canShield() || Player::self->curShieldBuffTime > 0 || TimeScaleTool::GetCurIsPause()) return;
     if (Data::self->saveShieldNum > 0) return consumeCallBack();
-    // The bridge would drop this request, and nothing would end the pause.
-    if (Payment::self->isPaying) return tellPaymentBusy();
+    // The bridge would turn this request away, and nothing would end the pause.
+    if (Payment::self->turnsAway(this)) return;
 
     purchasePause_.take();
     if (!UiMgr::self->isMobile) return buyShield();
@@ -93,7 +90,7 @@ void GamePanel::buyShield() {
 }
 
 void GamePanel::buyPet(int i) {
-    if (Payment::self->isPaying) return tellPaymentBusy();
+    if (Payment::self->turnsAway(this)) return;
     const int payPoint = UiMgr::self->PetPanelTF->petSdk[i].sdkId;
     const auto deliver = [this, i, payPoint] {
         buyPetBack(i);
@@ -105,38 +102,15 @@ void GamePanel::buyPet(int i) {
 }
 
 void GamePanel::payAndAwait(int payPoint, const Action& deliver) {
-    purchase_.ask([&] { Payment::self->SetBuy(payPoint, deliver, [this] { purchasePause_.release(); }); });
-    paymentNotice_.stop();
-    paymentNotice_ = run(awaitPayment());
+    purchase_ = Payment::self->SetBuy(payPoint, deliver, [this] { purchasePause_.release(); }, {.asker = this});
+    purchaseWait_.stop();
+    purchaseWait_ = run(awaitPayment());
 }
 
 Sequence GamePanel::awaitPayment() {
-    // Off Android the purchase is over before it is awaited.
-    if (!purchase_.holds()) co_return;
-    payWaitTitle->text = PaymentWait::heading;
-    payWaitText->text = PaymentWait::buying(Payment::self->payPointI);
-    payWaitTF->show();
-    co_await until([this] { return !purchase_.holds(); });
-    payWaitTF->hide();
-    if (!purchasePause_.isHeld()) co_return;
-    // The run goes on; a success that comes later still delivers.
+    co_await until([this] { return !Payment::self->holds(purchase_); });
+    // The run goes on, as the bridge tells the player; a success that comes later still delivers.
     purchasePause_.release();
-    co_await showPaymentLine(PaymentWait::gaveUp);
-}
-
-void GamePanel::tellPaymentBusy() {
-    // A purchase that waits already says what for.
-    if (purchasePause_.isHeld()) return;
-    paymentNotice_.stop();
-    paymentNotice_ = run(showPaymentLine(PaymentWait::stillWaiting(Payment::self->payPointI)));
-}
-
-Sequence GamePanel::showPaymentLine(std::string line) {
-    payWaitTitle->text = PaymentWait::heading;
-    payWaitText->text = std::move(line);
-    payWaitTF->show();
-    co_await unscaledSeconds(paymentNoticeSeconds);
-    payWaitTF->hide();
 }
 
 void GamePanel::buyPetBack(int i) {

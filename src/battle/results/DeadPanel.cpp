@@ -48,8 +48,7 @@ void DeadPanel::onOpen() {
     vipRelive->object().setActive(!data.saveIsVip2 && !data.saveIsVip3);
     beStrong->object().setActive(data.curSavePlayer().weaponsLevel < maxWeaponLevel);
 
-    revive_.reset();
-    waitingObj->hide();
+    revive_ = 0;
 
     holdPause();
     holdPage(LogUiPos::Dead);
@@ -60,14 +59,12 @@ void DeadPanel::onOpen() {
 
 void DeadPanel::onStart() {
     revivePrice.writeTo(reliveRMBText);
-    waitingText->text = PaymentWait::pleaseWait;
     DoubleGiftBoxManager::Instance().TryShow(GiftPushPageId::Revive);
 }
 
 void DeadPanel::onFrame() {
     // The last enemy may fall in the very step in which the hero's death opened this screen: that run is won.
-    if (Player::isRunWon() && !RunExit::isLeaving()) return hide();
-    waitingObj->setActive(revive_.holds() && !RunExit::isLeaving());
+    if (Player::isRunWon() && !RunExit::isLeaving()) hide();
 }
 
 void DeadPanel::onClose() {
@@ -84,8 +81,14 @@ void DeadPanel::Relive() {
         Logment::self->setCharge(ChargeLog(PayPoint::revive));
     };
     // The run is not left while the answer is awaited, for a while, but it may be after that or after a failure, before
-    // a late success.
-    revive_.ask([&] { Payment::self->SetBuy(PayPoint::revive, onPaid, Payment::While{Player::self->liesDead()}); });
+    // a late success: that revive is kept for the next fall.
+    revive_ =
+        Payment::self->SetBuy(PayPoint::revive, onPaid, {.asker = this, .isReviveWanted = Player::self->liesDead()});
+}
+
+void DeadPanel::awaitRevive(int requestId) {
+    revive_ = requestId;
+    Payment::self->handOver(requestId, this);
 }
 
 void DeadPanel::revive() {
@@ -123,7 +126,7 @@ void DeadPanel::BecomeStrong() {
 }
 
 void DeadPanel::close() {
-    if (RunExit::isLeaving() || revive_.holds()) return;
+    if (RunExit::isLeaving() || Payment::self->holds(revive_)) return;
     UiMgr::self->isFromDead = false;
     UiMgr::self->gamePanel->hide();
     Data::self->SetDeathLog();

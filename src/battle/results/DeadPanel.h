@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/Panel.h"
-#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -14,10 +13,7 @@ public:
     Ref<Button> vipRelive, beStrong;
     Ref<Object> vipParentObj, awardParentObj, infiniteTitleObj;  // for a chapter, the endless mode and pure attack
     Ref<Text> reliveRMBText;
-    Ref<Object> waitingObj;  // says that a revive is paid for and the store has not answered yet
-    Ref<Text> waitingText;
-    SCENE_FIELDS(vipRelive, beStrong, vipParentObj, awardParentObj, infiniteTitleObj, reliveRMBText, waitingObj,
-                 waitingText)
+    SCENE_FIELDS(vipRelive, beStrong, vipParentObj, awardParentObj, infiniteTitleObj, reliveRMBText)
 
     void onStart() override;
     void onFrame() override;
@@ -29,8 +25,8 @@ public:
     void close();
     SCENE_HANDLERS(Relive, VipRelive, BecomeStrong, close)
 
-    /// Holds the run, for a while, for a revive that was asked for before this screen opened.
-    void awaitRevive(const PaymentWait& revive) { revive_ = revive; }
+    /// Holds the run, for a while, for a revive that was asked for before this screen opened, and shows its wait.
+    void awaitRevive(int requestId);
     /// Closes this screen and whatever stands over it, for the hero to fight on.
     void returnToBattle();
 
@@ -39,7 +35,7 @@ private:
     void onClose() override;
     void revive();
 
-    PaymentWait revive_;
+    int revive_ = 0;  // the request of the revive that this screen waits for
 };
 
 }  // namespace ember

@@ -68,7 +68,7 @@ void WinPanel::onOpen() {
 
     const int percent = hpPercent();
     starsNum = wonChapter() ? starsFor(*wonChapter(), percent) : 0;
-    if (!data.isInVipCoin) record();
+    record();
 
     ui.SetImageNumber(std::max(percent, 1), lastHp, UiMgr::NumSpriteEnum::White);
     ui.SetImageNumber(data.curMaxComboNum, Combo, UiMgr::NumSpriteEnum::White);
@@ -91,7 +91,8 @@ void WinPanel::onClose() {
 
 void WinPanel::record() const {
     Data& data = *Data::self;
-    if (data.saveMissions.has(data.curChapterI)) {
+    // A coin chapter is no step of the campaign and sends no result; what it paid is saved all the same.
+    if (!data.isInVipCoin && data.saveMissions.has(data.curChapterI)) {
         if (data.savePassChapterI < data.curChapterI) recordFirstClear();
         int& bestStars = data.saveMissions[data.curChapterI];
         bestStars = std::max(bestStars, starsNum);

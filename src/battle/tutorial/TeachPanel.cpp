@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "battle/hero/Player.h"
 #include "core/state/Data.h"
 #include "core/tweens/DoMoveRect.h"
 #include "core/tweens/DoScale.h"
 #include "engine/base/Clock.h"
 #include "engine/motion/Ease.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -21,9 +23,18 @@ constexpr Vec3 draggingHandScale{0.65, 0.65, 1};
 /// By `ExplainEnum`.
 constexpr std::array explainHeights{150.0, -50.0, -220.0};
 constexpr int lastTaughtChapterI = 2;
+/// A child of that name on the screen of a stage's control is where the explanation stands there instead, for a screen
+/// whose height of its place would cover what the player must see.
+constexpr std::string_view guideSpotName = "GuideSpot";
 
 bool isTaughtInBattle(TeachPanel::TeachEnum teachEnum) {
     return teachEnum <= TeachPanel::TeachEnum::Pet;
+}
+
+/// In the air and no longer rising, so that a second jump still has its whole height.
+bool isHeroAtJumpTop() {
+    const Ref<Player> hero = Player::self;
+    return hero && !hero->curIsCollideGround && hero->myRigidbody->velocity.y <= 0;
 }
 
 /// Puts `object` where `other` is in the tree, just before it, and on the screen.
@@ -63,13 +74,20 @@ void TeachPanel::onEnable() {
 
 // A control's home may still be moving: a list that opens, a group that slides in, a window that is resized.
 void TeachPanel::onAfterFrame() {
+    if (isWaiting_ && isHeroAtJumpTop()) raiseStage(curTeachStages()[curStageI]);
     for (const auto& [control, standIn] : lifted_) control->setPosition(standIn->position());
     // Not every screen that the player can stray into makes the overlay step aside.
-    get<Canvas>()->setEnabled(lifted_.empty() || isInFront(*lifted_.front().standIn));
+    get<Canvas>()->setEnabled(!isWaiting_ && (lifted_.empty() || isInFront(*lifted_.front().standIn)));
+    if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     if (lifted_.empty()) return;
     const Vec3 goal = lifted_.front().control->position().withZ(initHandTFV3.z);
     const double progress = clamp01((Clock::unscaledTime() - stageShownAt_) / handFlightSeconds);
     HandParentRTF->setPosition(lerp(initHandTFV3, goal, eased(Ease::OutQuad, progress)));
+}
+
+Ref<Object> TeachPanel::screenOf(Ref<Object> screen) const {
+    while (screen->parent() && screen->parent() != object().parent()) screen = screen->parent();
+    return screen;
 }
 
 bool TeachPanel::isInFront(const Object& home) const {
@@ -132,10 +150,19 @@ void TeachPanel::showStageOrEnd() {
     const TeachStage& stage = curTeachStages()[curStageI];
     show();
     isStageUp_ = true;
+    isWaiting_ = stage.showsAtJumpTop && !isHeroAtJumpTop();
+    get<Canvas>()->setEnabled(!isWaiting_);
+    if (!isWaiting_) raiseStage(stage);
+}
+
+void TeachPanel::raiseStage(const TeachStage& stage) {
+    isWaiting_ = false;
     stageShownAt_ = Clock::unscaledTime();
     for (const TeachMove& move : stage._teachMoves) lift(move);
     explainText->text = stage.ExplainString;
     explainTF->setLocalPosition({0, explainHeights.at(static_cast<std::size_t>(stage._explainEnum)), 0});
+    explainSpot_ = lifted_.empty() ? nullptr : screenOf(lifted_.front().standIn)->findChild(guideSpotName);
+    if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     pointHand(stage._handEnum);
     if (stage.isPause) pause_.take();
 }
@@ -162,7 +189,8 @@ void TeachPanel::finishStage() {
         standIn->setParent(nullptr);  // at once, where destroying waits for the end of the step
         standIn->destroy();
     }
-    isStageUp_ = false;
+    isStageUp_ = isWaiting_ = false;
+    explainSpot_ = nullptr;
     pause_.release();
 }
 

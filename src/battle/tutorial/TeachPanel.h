@@ -42,7 +42,9 @@ public:
         ExplainEnum _explainEnum = ExplainEnum::Top;
         HandEnum _handEnum = HandEnum::Click;
         bool isPause = false;
-        SCENE_FIELDS(_teachMoves, ExplainString, _explainEnum, _handEnum, isPause)
+        /// It waits, unseen, for the hero to reach the top of a jump: a move in the air is taught in the air.
+        bool showsAtJumpTop = false;
+        SCENE_FIELDS(_teachMoves, ExplainString, _explainEnum, _handEnum, isPause, showsAtJumpTop)
     };
 
     Table<TeachStage> gameTeachStages, skill0TeachStages, skill1TeachStages, petTeachStages, startTeachStages,
@@ -95,7 +97,10 @@ private:
     const Table<TeachStage>& curTeachStages() const;
     /// Whether it lies on the foremost of the screens under the overlay.
     bool isInFront(const Object& home) const;
+    /// The screen, among the overlay's siblings, that holds it.
+    Ref<Object> screenOf(Ref<Object> home) const;
     void showStageOrEnd();
+    void raiseStage(const TeachStage& stage);
     void lift(const TeachMove& move);
     void pointHand(HandEnum handEnum);
     void finishStage();
@@ -103,7 +108,10 @@ private:
     Vec3 initHandTFV3;
     double stageShownAt_ = 0;
     bool isStageUp_ = false;
+    /// The stage is up but waits for its moment, and the overlay stays out of sight and out of reach meanwhile.
+    bool isWaiting_ = false;
     Table<Lifted> lifted_;
+    Ref<Object> explainSpot_;  // where the explanation stands on the stage's screen, if that says
     PauseHold pause_;
 };
 

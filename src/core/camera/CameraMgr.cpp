@@ -1,9 +1,11 @@
 #include "core/camera/CameraMgr.h"
 
 #include "battle/hero/Player.h"
+#include "core/camera/BossFraming.h"
 #include "core/state/Data.h"
 #include "core/time/TimeMgr.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 
 namespace ember {
@@ -34,9 +36,15 @@ void CameraMgr::onAfterFrame() {
         curChangeAttachV3Duration_ += TimeMgr::deltaTime();
         attachV3 = lerp(fromAttachV3_, toAttachV3_, curChangeAttachV3Duration_ / changeAttachV3Duration_);
     }
-    Vec3 goal = followTargetTF->position() + attachV3;
+    const Vec3 target = followTargetTF->position();
+    Vec3 goal = target + attachV3;
+    const auto lens = mainCameraTF ? mainCameraTF->get<Camera>() : nullptr;
+    if (const auto framing = lens ? BossFraming::of(*lens, target, attachV3.x, attachV3.y) : std::nullopt) {
+        goal = target + Vec3{framing->depth(), attachV3.y + framing->riseAt(framing->depth()), framing->lead()};
+    } else if (isSmallJump(goal.y - position().y)) {
+        goal.y = position().y;
+    }
     if (Data::self->isCoinGain) goal += coinChapterOffset;
-    if (isSmallJump(goal.y - position().y)) goal.y = position().y;
     object().setPosition(lerp(position(), goal, cameraMove * TimeMgr::deltaTime()));
 }
 

@@ -1,6 +1,7 @@
 #include "core/camera/CameraMove.h"
 
 #include "battle/hero/Player.h"
+#include "core/camera/BossFraming.h"
 #include "core/camera/romArea.h"
 #include "core/state/Data.h"
 #include "core/time/TimeScaleTool.h"
@@ -18,6 +19,8 @@ constexpr double onWall = 1.5, carried = 10, falling = 8, centring = 0.08, zoomi
 constexpr double entryMargin = 3, exitMargin = 4;
 constexpr double entryFocus = 4;  // where it looks while it closes in, from the room's start
 constexpr double settledDepth = 0.5, exitEdge = 1;
+/// Factor on the damping while a boss fights: the camera keeps up with a leap, and steps back quickly to take it in.
+constexpr double steppingBack = 5;
 
 /// The zoom's slow motion bypasses the counted pause, but must not lift one.
 void setTimeScaleUnlessPaused(double scale) {
@@ -78,14 +81,18 @@ void CameraMove::onAfterFrame() {
     if (slerp_) thisCamera->fieldOfView = lerp(thisCamera->fieldOfView, targetView_, Clock::deltaTime() / duration);
 
     const double damping = Clock::deltaTime() * cameraDampSpeed;
+    bool isFramingBosses = false;
     if (Data::self->curGameMode == GameMode::RunAttack) {
-        frameRoom(Player::self->position().z, damping);
+        isFramingBosses = frameBosses(damping);
+        if (!isFramingBosses) frameRoom(Player::self->position().z, damping);
     } else if (!boolnear) {
+        rise_ = lerp(rise_, 0, damping);
         // Gradually, or the picture would jump as an arena is cleared.
         wide = lerp(wide, savewide, damping);
         deepth = lerp(deepth, savedeepth, damping);
     }
-    follow(*Player::self, damping);
+    // A boss's leap is quick, and the camera must keep up with it.
+    follow(*Player::self, isFramingBosses ? damping * steppingBack : damping);
 }
 
 bool CameraMove::findTarget() {
@@ -100,7 +107,7 @@ bool CameraMove::findTarget() {
 }
 
 Vec3 CameraMove::desiredPosition() const {
-    return lookTarget->position() + Vec3{deepth, heigh, wide};
+    return lookTarget->position() + Vec3{deepth, heigh + rise_, wide};
 }
 
 void CameraMove::frameRoom(double heroZ, double damping) {
@@ -119,6 +126,21 @@ void CameraMove::frameRoom(double heroZ, double damping) {
         }
         return;
     }
+}
+
+bool CameraMove::frameBosses(double damping) {
+    const double roomDepth = attckDeepth * savedeepth;
+    const Vec3 target = lookTarget->position();
+    const std::optional<BossFraming> framing = BossFraming::of(*thisCamera, target, roomDepth, heigh);
+    if (boolnear || !framing) {
+        rise_ = lerp(rise_, 0, damping);
+        return false;
+    }
+    // It hurries back to see all, and closes in gently.
+    deepth = lerp(deepth, framing->depth(), framing->depth() > deepth ? damping * steppingBack : damping);
+    wide = lerp(wide, framing->lead(), damping * steppingBack);
+    rise_ = lerp(rise_, framing->riseAt(deepth), damping * steppingBack);
+    return true;
 }
 
 void CameraMove::follow(const Player& hero, double damping) {

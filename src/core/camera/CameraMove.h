@@ -50,9 +50,14 @@ private:
     bool findTarget();
     Vec3 desiredPosition() const;
     void frameRoom(double heroZ, double damping);
+    /// Steps back, aside and up until every boss that fights, and the hero, stand inside the picture, whatever the
+    /// width of the screen; never nearer than the room's framing. False when no boss fights.
+    bool frameBosses(double damping);
     void follow(const Player& hero, double damping);
     Sequence zoomNear();
 
+    /// How far the camera stands above its usual height, so that stepping back shows more sky and no more ground.
+    double rise_ = 0;
     bool slerp_ = false;
     int targetView_ = 0;
     Shake shake_;

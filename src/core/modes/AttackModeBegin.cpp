@@ -3,7 +3,6 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Player.h"
 #include "battle/hud/GamePanel.h"
-#include "core/camera/CameraMove.h"
 #include "core/modes/ModeSwitch.h"
 #include "core/modes/SpawnPoint.h"
 #include "core/state/Data.h"
@@ -16,8 +15,6 @@
 namespace ember {
 namespace {
 
-// The camera steps back and up to fit a placed boss.
-constexpr double bossDepthFactor = 1.2, bossCameraHeight = 3.6;
 constexpr double bossWarningSeconds = 1.5;
 constexpr double clearedSeconds = 1, skillCheckSeconds = 0.5;
 
@@ -44,18 +41,10 @@ Sequence AttackModeBegin::StartAttackMode() {
     if (Data::self->isGameOver) co_return;
     isModeStart = true;
     switchGameMode(GameMode::RunAttack);
-    if (bossEnemy) wakePlacedBoss();
+    if (bossEnemy) bossEnemy->setEnabled(true);
     setDoorsClosed(true);
     hud->StartAttack();
     Player::self->SetAttackStartState();
-}
-
-void AttackModeBegin::wakePlacedBoss() {
-    bossEnemy->setEnabled(true);
-    if (const auto camera = CameraMove::self) {
-        camera->attckDeepth = bossDepthFactor;
-        camera->heigh = bossCameraHeight;
-    }
 }
 
 void AttackModeBegin::setDoorsClosed(bool isClosed) {

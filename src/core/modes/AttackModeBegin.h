@@ -59,7 +59,6 @@ private:
     Sequence StartAttackMode();
     Sequence StartSetBoss(Template bossObj);
     Sequence StartSetPlayerCanControl();
-    void wakePlacedBoss();
     void setDoorsClosed(bool isClosed);
     void playNextWave();
     void clearWhenQuiet();

@@ -14,9 +14,9 @@
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Network.h"
 #include "engine/scene/Registry.h"
 #include "menus/title/StartPanel.h"
+#include "services/download/BundleRules.h"
 
 namespace ember {
 namespace {
@@ -47,10 +47,8 @@ Ref<Player> createHero(const Data& data, const Vec3& at) {
     return copyOf(data.players[data.curPlayerI], at);
 }
 
-/// A main chapter's hero starts where its level says, so a level that has opened without saying, such as a broken
-/// download, cannot be played.
 bool canStartIn(const std::string& level) {
-    if (Data::self->curChapterMode != ChapterMode::Main || Object::find(startPointName)) return true;
+    if (Data::self->curChapterMode != ChapterMode::Main || ChapterMgr::hasStartPoint(Object::roots())) return true;
     Console::error(concat("level ", level, " has no ", startPointName));
     return false;
 }
@@ -58,6 +56,13 @@ bool canStartIn(const std::string& level) {
 }  // namespace
 
 REGISTER_COMPONENT(ChapterMgr)
+
+bool ChapterMgr::hasStartPoint(const std::vector<Object*>& trees) {
+    return std::ranges::any_of(trees, [](const Object* tree) {
+        if (!tree->isActive() || tree->isDestroyed()) return false;
+        return tree->name == startPointName || hasStartPoint(tree->children());
+    });
+}
 
 void ChapterMgr::onCreate() {
     self = this;
@@ -158,8 +163,9 @@ Sequence ChapterMgr::loadLevel(std::string level, bool isBundleNeeded) {
     const Ref<LoadPanel> screen = UiMgr::self->loadPanel;
     screen->show();
     if (isBundleNeeded) {
-        const auto fetch = Network::downloadBundle(data.UpdateAddress, data.willUpdateVersion);
+        const auto fetch = BundleRules::fetch();
         co_await until([fetch] { return fetch->isDone; });
+        BundleRules::settle(*fetch);
     }
     co_await screen->StartLoadScene(level);
     if (screen->hasFailed() || !canStartIn(level)) {

@@ -62,6 +62,10 @@ public:
     bool isRunReady() const { return isRunReady_; }
     void cancelLoad();
 
+    /// A main chapter's hero starts at an active object named "StartPoint" among these trees: a chapter without one,
+    /// such as a broken download, cannot be played.
+    static bool hasStartPoint(const std::vector<Object*>& trees);
+
     void SetInstantiateInitPrefab();
     void LoadPureAttackScene(int progress);
     void CameraFocusStart();

@@ -159,6 +159,7 @@ public:
     Table<bool> saveIsSkills = Table<bool>(skillButtonCount);
     int saveUpdateVersion = 0;
     int saveLastPayDayOfYear = 0, saveDayPayRmbNum = 0, saveAllPayRmbNum = 0, savePayNum = 0;
+    int saveKeptReviveNum = 0;  // revives paid for when no run needed them, for the next fall
     int savePassChapterI = -1, saveCoinPassChapterI = -1;
     bool saveIsShowNewChapter = false;
     int saveAttackEndlessConvertWaveNum = 0;        // the best endless score

@@ -62,11 +62,12 @@ struct Writer {
     void flag(std::string_view key, bool value, bool = false) const { Prefs::setInt(key, value); }
 };
 
-/// A hero's weapon level counts along the whole line of weapons.
-int weaponLineLevels(const Player& hero) {
-    int levels = 0;
-    for (const Player::WeaponClass& weapon : hero.weapons) levels = saturatingAdd(levels, weapon.maxLevel);
-    return levels;
+/// A hero's weapon level counts along the whole line of weapons, and lies within the levels of the weapon held: the
+/// first level of weapon i follows the last of the weapons before it.
+Range weaponLevels(const Player& hero, int weaponI) {
+    int before = 0;
+    for (int i = 0; i < weaponI; ++i) before = saturatingAdd(before, hero.weapons[i].maxLevel);
+    return {saturatingAdd(before, 1), saturatingAdd(before, hero.weapons[weaponI].maxLevel)};
 }
 
 /// The registry holds the heroes' and pets' level caps, and it is created after the game state, whose first load
@@ -87,8 +88,10 @@ void Data::visitSave(Store store) {
     for (int i = 0; i < heroCount; ++i) {
         const Player& hero = *players[i];
         store.number(concat("Player", i, "Level"), savePlayers[i].level, upTo(tables->PlayerProperty[i].RoleMaxlevel));
-        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel, {1, weaponLineLevels(hero)}, 1);
+        // The level's range depends on the weapon, so the weapon comes first.
         store.number(concat("Player", i, "WeaponI"), savePlayers[i].weaponI, indexInto(hero.weapons.count()));
+        store.number(concat("Player", i, "WeaponsLevel"), savePlayers[i].weaponsLevel,
+                     weaponLevels(hero, savePlayers[i].weaponI), 1);
         store.number(concat("Player", i, "NormalWingI"), savePlayers[i].normalWingI, goodOrNone(wingCount), -1);
     }
     for (int i = 0; i < wingCount; ++i) {
@@ -130,6 +133,7 @@ void Data::visitSave(Store store) {
     numbers("OrderWingDeb", saveOrderWingDebs, amount);
     store.flag("IsShowNewChapter", saveIsShowNewChapter);
     store.number("PayNum", savePayNum, amount);
+    store.number("KeptReviveNum", saveKeptReviveNum, amount);
     // A run counts on from the best score's waves, which must fit an int.
     store.number("AttackEndlessConvertWaveNum", saveAttackEndlessConvertWaveNum, upTo(noLimit / CONVERT_WAVE_DIVISOR));
     for (int i = 0; i < saveAIAttackEndlessConvertWaveNums.count(); ++i) {

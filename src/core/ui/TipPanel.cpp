@@ -9,6 +9,7 @@ REGISTER_COMPONENT(TipPanel)
 
 void TipPanel::SetTip(std::string tipStr) {
     tipText->text = std::move(tipStr);
+    ++tipCount_;
     show();
 }
 

@@ -16,10 +16,14 @@ public:
 
     void SetTip(std::string tipStr);
     void closeTip() { hide(); }
+    /// Counts the tips shown, so that whoever showed one can tell whether it still stands.
+    int tipCount() const { return tipCount_; }
     SCENE_HANDLERS(closeTip)
 
 private:
     void onOpen() override;
+
+    int tipCount_ = 0;
 };
 
 }  // namespace ember

@@ -14,7 +14,6 @@
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "menus/wings/WingUpPanel.h"
 #include "services/payment/Payment.h"
-#include "services/payment/PaymentWait.h"
 #include "store/gifts/GiftController.h"
 
 namespace ember {
@@ -58,11 +57,9 @@ void UiMgr::onAfterFrame() {
 
 void UiMgr::handleBackKey() {
     if (teachPanel && teachPanel->isTeaching) return;
-    // Where nothing takes the key, a payment that waits has nothing to guard either.
-    if (PanelAction.empty()) return;
-    // The store's own sheet takes the key while it asks. One that has not answered for long is not asking any more.
-    if (Payment::self->isPaying && !Payment::self->hasWaitedTooLong()) return PaymentWait::tellStillWaiting();
-    if (const auto close = PanelAction.top()) (*close)();
+    const auto close = PanelAction.top();
+    if (!close || Payment::self->turnsAwayBackKey()) return;
+    (*close)();
 }
 
 /// Only the battle's controls need several fingers; on a menu a second one could press two buttons at once.

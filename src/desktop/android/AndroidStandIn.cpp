@@ -25,6 +25,10 @@ Json AndroidStandIn::call(std::string_view className, std::string_view method, c
     return found->second(Arguments(arguments.begin(), arguments.end()));
 }
 
+bool AndroidStandIn::coversGame() const {
+    return Object::findComponent<StandInSheet>() != nullptr;
+}
+
 std::optional<std::string> AndroidStandIn::packageFile(std::string_view name) const {
     if (name != "assets/cha.chg") return std::nullopt;
     return concat("gameId=emberwing\nchannelId=", settings.channelId, "\n");

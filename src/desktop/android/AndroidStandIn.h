@@ -34,6 +34,8 @@ public:
     Json call(std::string_view className, std::string_view method, const Json::Items& arguments) override;
     std::optional<std::string> packageFile(std::string_view name) const override;
     std::string country() const override { return "CN"; }
+    /// While one of its sheets is open: each stands for a screen that the real side shows in the game's place.
+    bool coversGame() const override;
     void onAttach() override { onStep(); }
     void onStep() override { Network::setReachability(settings.network); }
 

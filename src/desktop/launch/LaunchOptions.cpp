@@ -1,6 +1,8 @@
 #include "desktop/launch/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
 
 #include "desktop/launch/Launch.h"
 #include "engine/base/Console.h"
@@ -16,6 +18,15 @@ void applySetting(LaunchOptions& options, const std::string& setting) {
     const std::string value = setting.substr(equals + 1);
     // A shell takes the quotes off a text.
     options.set(setting.substr(0, equals), Json::parse(value).value_or(value));
+}
+
+void applySeed(LaunchOptions& options, const std::string& seed) {
+    const char* const end = seed.data() + seed.size();
+    const auto [stop, error] = std::from_chars(seed.data(), end, options.seed);
+    if (seed.empty() || error != std::errc() || stop != end) {
+        fail(concat("--seed takes a whole number from 0 to ", std::numeric_limits<std::uint64_t>::max(), ", not ",
+                    seed));
+    }
 }
 
 void applySize(LaunchOptions& options, const std::string& size) {
@@ -60,7 +71,7 @@ void LaunchOptions::addTo(CLI::App& app) {
                          const std::function<void(const std::string&)>& apply) {
         return app.add_option(name)->description(meaning)->each(apply)->type_name(value);
     };
-    app.add_option("--seed", seed, "The random seed")->type_name("N");
+    add("--seed", "N", "The random seed", [&](const std::string& number) { applySeed(*this, number); });
     app.add_option("--save-dir", saveFolder, "Where the save lives")->type_name("DIR");
     add("--prefs", "FILE", "A JSON object of preferences to start with",
         [&](const std::string& file) { prefs = Launch::readJsonObject(file); });

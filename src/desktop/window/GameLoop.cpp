@@ -52,6 +52,7 @@ void GameLoop::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Platform::requestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
+        window_.measure();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {

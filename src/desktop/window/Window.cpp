@@ -1,10 +1,13 @@
 #include "desktop/window/Window.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -37,6 +40,20 @@ struct Video {
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+/// What the graphics driver says of the surface that it draws on, which follows the window's true size; none if the
+/// context is not EGL's.
+std::optional<Vec2> surfaceSize() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint width = 0, height = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return Vec2(width, height);
+}
 
 }  // namespace
 
@@ -77,9 +94,25 @@ Window::Window(std::optional<Vec2> size) : surface_(std::make_unique<Surface>())
     SDL_SetWindowMinimumSize(surface_->window.get(), leastWidth, leastHeight);
     painter_.emplace();
     SDL_ShowWindow(surface_->window.get());
+    measure();
 }
 
 Window::~Window() = default;
+
+void Window::measure() {
+    SDL_Window* window = surface_->window.get();
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    const Vec2 told(pixelWidth, pixelHeight), before = pixels_, toldBefore = std::exchange(told_, told);
+    pixels_ = surfaceSize().value_or(told);
+    // SDL's two sizes may both be wrong, but the ratio of a high-density display's points to pixels stays right.
+    const double pointsPerPixel = pixelHeight > 0 ? static_cast<double>(height) / pixelHeight : 1;
+    points_ = pixels_ * pointsPerPixel;
+    if (pixels_ == before && told == toldBefore) return;
+    Console::log(concat("the window is ", pixels_.x, " by ", pixels_.y, " pixels",
+                        pixels_ == told ? "" : concat(", though SDL takes it for ", told.x, " by ", told.y)));
+}
 
 void Window::fitScreen() const {
     const SDL_Rect area = picture();
@@ -95,33 +128,26 @@ void Window::present() {
 void Window::toggleFullscreen() {
     const bool isFullscreen = (SDL_GetWindowFlags(surface_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(surface_->window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    measure();
 }
 
 Vec2 Window::toPicture(Vec2 point) const {
     const SDL_Rect area = picture();
-    return Vec2(point.x, size().y - point.y) * (sizeInPixels().y / size().y) - Vec2(area.x, area.y);
+    return Vec2(point.x, points_.y - point.y) * (pixels_.y / points_.y) - Vec2(area.x, area.y);
 }
 
 Vec2 Window::toWindow(Vec2 pixel) const {
     const SDL_Rect area = picture();
-    const Vec2 fromBottom = (pixel + Vec2(area.x, area.y)) * (size().y / sizeInPixels().y);
-    return {fromBottom.x, size().y - fromBottom.y};
+    const Vec2 fromBottom = (pixel + Vec2(area.x, area.y)) * (points_.y / pixels_.y);
+    return {fromBottom.x, points_.y - fromBottom.y};
 }
 
 Vec2 Window::size() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(surface_->window.get(), &width, &height);
-    return {width, height};
-}
-
-Vec2 Window::sizeInPixels() const {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(surface_->window.get(), &width, &height);
-    return {width, height};
+    return points_;
 }
 
 SDL_Rect Window::picture() const {
-    const auto [x, y] = sizeInPixels();
+    const auto [x, y] = pixels_;
     const int width = toInt(std::min(x, std::ceil(y * widest))), height = toInt(std::min(y, std::ceil(x / narrowest)));
     return {(toInt(x) - width) / 2, (toInt(y) - height) / 2, width, height};
 }

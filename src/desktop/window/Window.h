@@ -20,6 +20,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Reads the size that the window really has, which is not always the one asked for: a bare X server ignores a
+    /// request for the full screen that SDL takes as done. After each window event.
+    void measure();
     /// Gives `Screen` the picture's size.
     void fitScreen() const;
     /// Draws the current step and shows it.
@@ -36,12 +39,13 @@ public:
 private:
     struct Surface;
 
-    Vec2 sizeInPixels() const;
     /// In pixels, with y counted from the bottom.
     SDL_Rect picture() const;
 
     std::unique_ptr<Surface> surface_;
     std::optional<FramePainter> painter_;
+    /// As last measured, and as SDL last gave it.
+    Vec2 points_, pixels_, told_;
 };
 
 }  // namespace ember

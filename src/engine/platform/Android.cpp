@@ -89,6 +89,10 @@ AndroidSide* Android::side() {
     return currentSide->get();
 }
 
+bool Android::coversGame() {
+    return side() && side()->coversGame();
+}
+
 void Android::open(std::shared_ptr<AndroidSide> side) {
     takeMessages();
     currentSide = side;

@@ -24,6 +24,9 @@ public:
     virtual std::string phoneId() const { return {}; }
     virtual std::string country() const { return {}; }
 
+    /// A screen of the Android side's own, such as the store's, stands over the game and has the player's attention.
+    virtual bool coversGame() const { return false; }
+
     /// Once, when the engine has opened and before any level has.
     virtual void onAttach() {}
     /// At the start of each step, before the messages are delivered.
@@ -89,6 +92,8 @@ void sendMessage(std::string objectName, std::string method, std::string text = 
 
 /// Null pointer off Android.
 AndroidSide* side();
+/// See `AndroidSide::coversGame`; false off Android.
+bool coversGame();
 
 // Called by the platform layer alone.
 void open(std::shared_ptr<AndroidSide> side);

@@ -15,7 +15,10 @@ namespace ember::Bundle {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t maxUnpackedBytes = 64 << 20;
+constexpr std::size_t maxUnpackedBytes = 16 << 20;
+/// Sixteen times the largest of the game's own levels. Together with the bound on its objects, this keeps the check of
+/// a level within a step.
+constexpr std::size_t maxLevelBytes = 1 << 20;
 constexpr std::size_t maxNameLength = 64;
 constexpr int gzipOnly = 16 + MAX_WBITS;
 
@@ -63,6 +66,10 @@ bool isLevelName(std::string_view name) {
     return !name.empty() && name.size() <= maxNameLength && std::ranges::all_of(name, isPlain);
 }
 
+void checkSize(const std::string& name, const std::string& level) {
+    if (level.size() > maxLevelBytes) reject(name + " is larger than " + std::to_string(maxLevelBytes) + " bytes");
+}
+
 fs::path levelFile(const fs::path& folder, const std::string& name) {
     return folder / "levels" / (name + ".json");
 }
@@ -98,14 +105,36 @@ Contents unpack(std::string_view bytes) {
         if (!isLevelName(name)) reject("a level's name is not a plain word");
         if (!level.isArray()) reject(name + " is not a list of objects");
         contents[name] = level.dump();
+        checkSize(name, contents[name]);
     }
     return contents;
 }
 
-void install(const Contents& contents, const fs::path& folder) {
+Contents read(const fs::path& folder) {
+    Contents contents;
+    for (const auto& entry : fs::directory_iterator(folder / "levels")) {
+        const std::string name = entry.path().stem().string();
+        if (!isLevelName(name) || entry.path().extension() != ".json") reject("it holds " + entry.path().string());
+        checkSize(name, contents[name] = readWhole(entry.path()));
+    }
+    if (contents.empty()) reject("it holds no levels");
+    return contents;
+}
+
+fs::path draft(const Contents& contents, const fs::path& folder) {
     const fs::path draft = Disk::makeUniqueFolder(fs::path(folder) += ".part-");
     try {
         for (const auto& [name, text] : contents) Disk::write(levelFile(draft, name), text);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove_all(draft, ignored);
+        throw;
+    }
+    return draft;
+}
+
+void keep(const fs::path& draft, const fs::path& folder) {
+    try {
         Disk::rename(draft, folder);
     } catch (const std::system_error&) {
         std::error_code ignored;

@@ -18,7 +18,12 @@ Contents collect(const std::filesystem::path& contentFolder);
 std::string pack(const Contents& contents);
 /// Throws, saying why, when the bytes are not one whole, sound bundle.
 Contents unpack(std::string_view bytes);
-/// Makes `folder`, laid out like the content, whole or not at all. Throws when it cannot.
-void install(const Contents& contents, const std::filesystem::path& folder);
+/// What `keep` made in `folder`, held to the same bounds as what `unpack` gives.
+Contents read(const std::filesystem::path& folder);
+/// Writes the bundle beside `folder`, laid out like the content, whole or not at all, and gives where. Throws when it
+/// cannot.
+std::filesystem::path draft(const Contents& contents, const std::filesystem::path& folder);
+/// Makes the draft `folder` at once; a draft is removed if it cannot become one. Throws when there is none after.
+void keep(const std::filesystem::path& draft, const std::filesystem::path& folder);
 
 }  // namespace ember::Bundle

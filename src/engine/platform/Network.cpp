@@ -28,11 +28,28 @@ struct Job {
     /// Runs on the thread and fills `outcome`; throwing fails the transfer.
     using Work = std::function<void(Job& job, const std::stop_token& stop)>;
 
+    Job() = default;
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    /// A draft that was never kept goes, once nothing writes to it any longer.
+    ~Job() {
+        if (thread.joinable()) {
+            thread.request_stop();
+            thread.join();
+        }
+        std::error_code ignored;
+        if (!draft.empty()) fs::remove_all(draft, ignored);
+    }
+
     std::weak_ptr<Transfer> seenByGame;
     std::string folderToMount;
-    /// A fetched bundle, which enters the cache only once each of its levels has been built apart. That is work for
-    /// the game's thread, one level a step so that the game keeps its pace.
+    /// A fetched bundle, or one that the cache kept, is mounted only once each of its levels has passed the check.
+    /// That is work for the game's thread, one level a step so that the game keeps its pace.
+    BundleCheck check;
+    bool isKept = false;
     Bundle::Contents fetched;
+    /// Where the thread has written a fetched bundle, which becomes `folderToMount` only once it has passed.
+    fs::path draft;
     std::vector<std::pair<std::string, Json>> unchecked;
     Transfer outcome;
     std::atomic<double> progress = 0;
@@ -76,14 +93,7 @@ Job& addJob(const std::shared_ptr<Transfer>& transfer, std::string folderToMount
     return job;
 }
 
-TransferHandle start(const std::string& address, Job::Work work, std::string folderToMount = {}) {
-    auto transfer = std::make_shared<Transfer>();
-    Job& job = addJob(transfer, std::move(folderToMount));
-    if (address.empty() || state().reachability == Reachability::None) {
-        job.outcome.error = address.empty() ? "no address is set" : "the network is unreachable";
-        job.isOver = true;
-        return transfer;
-    }
+void runApart(Job& job, Job::Work work) {
     job.thread = std::jthread([&job, work = std::move(work)](const std::stop_token& stop) {
         try {
             work(job, stop);
@@ -92,6 +102,24 @@ TransferHandle start(const std::string& address, Job::Work work, std::string fol
         }
         job.isOver = true;
     });
+}
+
+/// A job over the network, which is over at once when the network cannot be used. It runs `work` unless that is empty.
+Job& start(const std::shared_ptr<Transfer>& transfer, const std::string& address, Job::Work work,
+           std::string folderToMount = {}) {
+    Job& job = addJob(transfer, std::move(folderToMount));
+    if (address.empty() || state().reachability == Reachability::None) {
+        job.outcome.error = address.empty() ? "no address is set" : "the network is unreachable";
+        job.isOver = true;
+    } else if (work) {
+        runApart(job, std::move(work));
+    }
+    return job;
+}
+
+TransferHandle start(const std::string& address, Job::Work work) {
+    auto transfer = std::make_shared<Transfer>();
+    start(transfer, address, std::move(work));
     return transfer;
 }
 
@@ -109,25 +137,34 @@ fs::path cacheFolder() {
     return temporary;
 }
 
-/// True once no level of a fetched bundle is left to try.
-bool checkNextLevel(Job& job) {
+/// True once no level of a bundle is left to try. Only one level of all the bundles is tried in a step.
+bool checkNextLevel(Job& job, bool& hasCheckedThisStep) {
     if (job.unchecked.empty() || !job.outcome.error.empty()) return true;
+    if (std::exchange(hasCheckedThisStep, true)) return false;
     const auto [name, level] = std::move(job.unchecked.back());
     job.unchecked.pop_back();
     try {
-        Levels::check(name, level);
+        job.check(name, level);
     } catch (const std::exception& error) {
         job.outcome.error = concat("bad bundle: ", error.what());
     }
     return job.unchecked.empty() || !job.outcome.error.empty();
 }
 
-void finish(const Job& job, Transfer& transfer) {
+void setAside(const Job& job, Transfer& transfer) {
+    std::error_code ignored;
+    fs::remove_all(job.folderToMount, ignored);
+    transfer.error = concat("the kept bundle is set aside: ", transfer.error);
+    Console::error(transfer.error);
+}
+
+void finish(Job& job, Transfer& transfer) {
     transfer = job.outcome;
     transfer.isDone = true;
-    if (transfer.error.empty() && !job.fetched.empty()) {
+    if (!transfer.error.empty() && job.isKept) return setAside(job, transfer);
+    if (transfer.error.empty() && !job.draft.empty()) {
         try {
-            Bundle::install(job.fetched, job.folderToMount);
+            Bundle::keep(std::exchange(job.draft, {}), job.folderToMount);
         } catch (const std::exception& error) {
             transfer.error = error.what();
         }
@@ -162,28 +199,38 @@ TransferHandle ping(std::string host) {
         host, [host](Job& job, const std::stop_token& stop) { job.outcome.milliseconds = Http::connect(host, stop); });
 }
 
-TransferHandle downloadBundle(std::string url, int version) {
+TransferHandle downloadBundle(std::string url, int version, BundleCheck check) {
     const fs::path folder = cacheFolder() / fmt::format("{:016x}-{}", stableHash(url), version);
-    if (std::error_code absent; fs::is_directory(folder, absent)) {
-        auto transfer = std::make_shared<Transfer>();
+    auto transfer = std::make_shared<Transfer>();
+    std::error_code absent;
+    const bool isKept = fs::is_directory(folder, absent);
+    if (isKept && state().mounted.contains(folder)) {
         addJob(transfer, folder).isOver = true;
         return transfer;
     }
-    const auto fetch = [url](Job& job, const std::stop_token& stop) {
-        job.fetched = Bundle::unpack(Http::get(url, stop, job.progress));
+    Job& job = isKept ? addJob(transfer, folder) : start(transfer, url, nullptr, folder);
+    job.isKept = isKept;
+    job.check =
+        check ? std::move(check) : [](const std::string& name, const Json& level) { Levels::check(name, level); };
+    if (job.isOver) return transfer;
+    runApart(job, [url, folder, isKept](Job& job, const std::stop_token& stop) {
+        job.fetched = isKept ? Bundle::read(folder) : Bundle::unpack(Http::get(url, stop, job.progress));
         for (const auto& [name, text] : job.fetched) job.unchecked.emplace_back(name, Json::parse(text).value());
-    };
-    return start(url, fetch, folder);
+        // Written here, since the disk may be slow, while the game checks the levels.
+        if (!isKept) job.draft = Bundle::draft(job.fetched, folder);
+    });
+    return transfer;
 }
 
 void deliver() {
-    state().jobs.remove_if([](Job& job) {
+    bool hasCheckedThisStep = false;
+    state().jobs.remove_if([&](Job& job) {
         const bool isOver = job.isOver;
         const std::shared_ptr<Transfer> transfer = job.seenByGame.lock();
         if (!transfer) {
             job.thread.request_stop();
         } else if (isOver) {
-            if (!checkNextLevel(job)) return false;
+            if (!checkNextLevel(job, hasCheckedThisStep)) return false;
             finish(job, *transfer);
         } else {
             transfer->progress = job.progress;

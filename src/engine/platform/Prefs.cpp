@@ -1,10 +1,16 @@
 #include "engine/platform/Prefs.h"
 
+#include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <variant>
 
 #include "engine/base/Console.h"
 #include "engine/base/Math.h"
@@ -84,6 +90,32 @@ private:
     std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
+/// Keys and texts beyond `longestText` come only from damage, and would be copied and written in every commit.
+bool isTooLong(std::string_view key, const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return key.size() > longestText || (text && text->size() > longestText);
+}
+
+void reportTooLong(std::string_view key, const PrefValue& value) {
+    constexpr std::size_t shownLength = 40;
+    const std::size_t length = std::holds_alternative<std::string>(value) ? std::get<std::string>(value).size() : 0;
+    Console::error(concat("the save's ", key.substr(0, shownLength), key.size() > shownLength ? "…" : "", " is ",
+                          std::max(key.size(), length), " bytes long, beyond what any key needs; it reads as missing"));
+}
+
+/// What a text that holds a number reads as.
+std::optional<int> intOfText(std::string_view text) {
+    const std::string number(trim(text));
+    // Hexadecimal is no number that a save holds.
+    if (number.empty() || number.find_first_of("xX") != std::string::npos) return std::nullopt;
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    char* end = nullptr;
+    // Beyond a double, overflow gives an infinity and underflow zero: the nearest int either way.
+    const double value = strtod_l(number.c_str(), &end, plain);
+    if (end != number.c_str() + number.size() || std::isnan(value)) return std::nullopt;
+    return toInt(value);
+}
+
 struct Store {
     ~Store() { commit(); }
 
@@ -94,10 +126,28 @@ struct Store {
     }
 
     void set(std::string_view key, PrefValue value) {
+        if (isTooLong(key, value)) {
+            reportTooLong(key, value);
+            return remove(key);
+        }
         const auto found = values.find(key);
         if (found != values.end() && found->second == value) return;
         values[std::string(key)] = std::move(value);
         isChanged = true;
+    }
+
+    void remove(std::string_view key) {
+        if (values.erase(std::string(key)) > 0) isChanged = true;
+    }
+
+    /// What a save brought that the store does not keep.
+    void dropTooLong() {
+        const auto dropped = std::erase_if(values, [](const auto& entry) {
+            const bool isDropped = isTooLong(entry.first, entry.second);
+            if (isDropped) reportTooLong(entry.first, entry.second);
+            return isDropped;
+        });
+        if (dropped > 0) isChanged = true;
     }
 
     void commit() {
@@ -124,8 +174,7 @@ Store& store() {
 int getInt(std::string_view key, int fallback) {
     if (const int* value = store().find<int>(key)) return *value;
     const std::string* text = store().find<std::string>(key);
-    const std::optional<double> number = text ? parseDouble(*text) : std::nullopt;
-    return number ? toInt(*number) : fallback;
+    return text ? intOfText(*text).value_or(fallback) : fallback;
 }
 
 std::string getString(std::string_view key, std::string_view fallback) {
@@ -146,7 +195,7 @@ void setString(std::string_view key, std::string_view value) {
 }
 
 void remove(std::string_view key) {
-    if (store().values.erase(std::string(key)) > 0) store().isChanged = true;
+    store().remove(key);
 }
 
 void clear() {
@@ -167,6 +216,7 @@ void open(const std::string& folder, const Json& preset) {
         auto file = std::make_unique<PrefsFile>(folder);
         store().values = file->load();
         store().writer.emplace(std::move(file), store().values);
+        store().dropTooLong();
     }
     if (preset.isNull()) return;
     for (const auto& [key, value] : preset.members()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ public:
 /// committed together, on another thread, when the step ends.
 namespace Prefs {
 
-/// A text that holds a number reads as that number, its fraction dropped and beyond an int the nearest one; any other
-/// text reads as `fallback`.
+/// No key needs a text longer than this, the advert configuration included. The store keeps none: one that a save or a
+/// caller brings is dropped, and its key reads as missing.
+constexpr std::size_t longestText = 256 * 1024;
+
+/// A text that holds a number reads as that number, its fraction dropped and beyond an int the nearest one, however far
+/// beyond, infinity included; any other text reads as `fallback`.
 int getInt(std::string_view key, int fallback = 0);
 /// A key that holds an integer reads as `fallback`.
 std::string getString(std::string_view key, std::string_view fallback = {});

@@ -65,8 +65,13 @@ private:
     int check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
         const std::string reason = sqlite3_errmsg(handle_.get());
-        // A plain error from our fixed statements means that the table is not what we wrote.
-        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(reason);
+        // A plain error or a broken constraint from our fixed statements means that the table is not what we wrote:
+        // a view, an extra column, a trigger that refuses.
+        constexpr int primaryCode = 0xFF;  // an extended code keeps the primary one in its low byte
+        const int kind = result & primaryCode;
+        if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR || kind == SQLITE_CONSTRAINT) {
+            throw Damaged(reason);
+        }
         throw std::runtime_error(reason);
     }
 
@@ -151,7 +156,7 @@ PrefValues PrefsFile::load() {
             return fs::exists(path_) ? readAll(path_) : PrefValues();
         } catch (const Damaged& damage) {
             Console::error(concat(path_.string(), " is damaged: ", damage.what()));
-            setAside();
+            setAside("游戏将从头开始");
         }
     } catch (const std::exception& error) {
         Console::error(concat("cannot read ", path_.string(), ": ", error.what()));
@@ -161,7 +166,7 @@ PrefValues PrefsFile::load() {
     return {};
 }
 
-void PrefsFile::setAside() {
+void PrefsFile::setAside(std::string_view whatFollows) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = withSuffix(path_, concat(".damaged-", number));
@@ -169,12 +174,23 @@ void PrefsFile::setAside() {
     Disk::rename(path_, aside);
     std::error_code noJournal;
     fs::rename(withSuffix(path_, "-journal"), withSuffix(aside, "-journal"), noJournal);
-    Platform::postNotice(concat("存档已损坏，游戏将从头开始。原文件已另存为 ", aside.filename().string(), "。"));
+    Platform::postNotice(concat("存档已损坏，", whatFollows, "。原文件已另存为 ", aside.filename().string(), "。"));
 }
 
 void PrefsFile::store(const PrefValues& values) {
     claimFolder();
-    if (fs::exists(path_)) return writeAll(path_, values);
+    if (fs::exists(path_)) {
+        try {
+            return writeAll(path_, values);
+        } catch (const Damaged& damage) {
+            // It could be read, so the values held are all that it had: they start a file that takes writes. Once
+            // only, so that a disk which damages every file is not filled with copies.
+            if (hasWrittenAfresh_) throw;
+            Console::error(concat(path_.string(), " takes no writes: ", damage.what()));
+            setAside("已按当前进度重新保存");
+            hasWrittenAfresh_ = true;
+        }
+    }
 
     // The file gets its name only when it is complete, so an empty one is always damage and never a first start.
     const fs::path draft = withSuffix(path_, ".new");

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/platform/Disk.h"
@@ -25,16 +26,19 @@ public:
     PrefValues load();
     /// False when a save is there that could be neither read nor set aside; storing would destroy it.
     bool mayStore() const { return mayStore_; }
-    /// Replaces all values in one durable transaction. Throws, leaving the old ones, when it cannot.
+    /// Replaces all values in one durable transaction. Throws, leaving the old ones, when it cannot. A file that was
+    /// read but whose table takes no writes is set aside, and the values start a new one.
     void store(const PrefValues& values);
 
 private:
     void claimFolder();
-    void setAside();
+    /// Tells the player, with what follows for their progress.
+    void setAside(std::string_view whatFollows);
 
     std::filesystem::path path_;
     std::optional<Disk::Descriptor> claim_;
     bool mayStore_ = true;
+    bool hasWrittenAfresh_ = false;
 };
 
 }  // namespace ember

@@ -26,12 +26,14 @@ std::vector<const Camera*> Camera::all() {
 }
 
 View Camera::view() const {
-    const double lens = std::tan(radians(std::clamp(fieldOfView, 1.0, 179.0)) / 2);
+    const double aspect = Screen::aspect();
+    const double lens =
+        std::tan(radians(std::clamp(fieldOfView, 1.0, 179.0)) / 2) * std::max(1.0, leastAspect / aspect);
     return {.eye = position(),
             .rotation = object().rotation(),
             .isOrthographic = orthographic,
             .halfHeight = orthographic ? orthographicSize : lens,
-            .aspect = Screen::aspect(),
+            .aspect = aspect,
             .nearClip = nearClip,
             .farClip = farClip};
 }

@@ -26,6 +26,10 @@ public:
 
     /// Vertical, in degrees.
     double fieldOfView = 60;
+    /// On a screen narrower than this width over height, a perspective camera sees as wide as it would at it, and more
+    /// above and below, so that nothing at the sides of the picture comes nearer the middle. 0: it always keeps its
+    /// field of view.
+    double leastAspect = 0;
     bool orthographic = false;
     /// Half the height that an orthographic camera sees.
     double orthographicSize = 5;
@@ -36,7 +40,8 @@ public:
     int depth = 0;
     Clear clear = Clear::Sky;
     Color background{0, 0, 0};
-    SCENE_FIELDS(fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, depth, clear, background)
+    SCENE_FIELDS(fieldOfView, leastAspect, orthographic, orthographicSize, nearClip, farClip, cullingMask, depth, clear,
+                 background)
 
     View view() const;
 

@@ -15,6 +15,8 @@ namespace {
 
 /// A load takes this many steps however fast the disk is, or a replay would depend on the machine.
 constexpr int stepsPerLoad = 12;
+/// Twelve times the largest of the game's own chapters, and each is built in well under the 50 ms of a step.
+constexpr int mostCheckedObjects = 10'000, mostCheckedComponents = 20'000;
 
 struct Loading {
     std::string name;
@@ -76,10 +78,12 @@ void open(const std::string& name, const std::vector<FieldOverride>& overrides) 
     replaceLevel(name, Content::read(fileOf(name)), overrides);
 }
 
-void check(const std::string& name, const Json& level) {
+void check(const std::string& name, const Json& level, const Inspection& inspect) {
     TreeLoader loader;
+    loader.limitSize(mostCheckedObjects, mostCheckedComponents);
     loader.addLevel(level, fileOf(name));
     loader.loadFields();
+    if (inspect) inspect(loader.trees());
 }
 
 bool exists(const std::string& name) {

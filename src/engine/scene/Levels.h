@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/base/Json.h"
 
 namespace ember {
+
+class Object;
 
 /// A level that is being read in the background. It opens at the start of a later step, the same one on any machine.
 struct LevelLoad {
@@ -31,8 +34,12 @@ std::shared_ptr<const LevelLoad> loadInBackground(std::string name);
 /// Not from inside a step. Fails if the level cannot be loaded.
 void open(const std::string& name, const std::vector<FieldOverride>& overrides = {});
 bool exists(const std::string& name);
-/// Throws, saying why, when `level` would not open as level `name`. Builds nothing that stays; not from another thread.
-void check(const std::string& name, const Json& level);
+/// Sees the trees of a level as it would open, unshown, and throws, saying why, to refuse it.
+using Inspection = std::function<void(const std::vector<Object*>& trees)>;
+/// Throws, saying why, when `level` would not open as level `name`, or holds more than a level from outside may: at
+/// most that many objects and components can be built within a step. Builds nothing that stays; not from another
+/// thread.
+void check(const std::string& name, const Json& level, const Inspection& inspect = {});
 
 const std::string& currentName();
 /// Scaled.

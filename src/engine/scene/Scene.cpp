@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/base/Clock.h"
 #include "engine/base/PerGame.h"
 #include "engine/base/Strings.h"
@@ -77,9 +80,14 @@ void Scene::removeDestroyed() {
             if (!object) continue;
             for (const auto& component : object->getAllInChildren<Component>(Search::All)) announceRemoval(*component);
         }
+        std::vector<Object*> trees;
         for (const Ref<Object>& object : objects) {
-            if (object) erase(*object);
+            // One that lies in a tree erased before it has gone with that tree.
+            if (!object) continue;
+            trees.push_back(object.get());
+            expire(*trees.back());
         }
+        eraseExpired(trees);
     }
 }
 
@@ -89,7 +97,7 @@ void Scene::closeLevel() {
 
 void Scene::clear() {
     while (!roots_.empty()) destroyRoots(true);
-    while (!apart_.empty()) erase(*apart_.back());
+    erase(std::vector(apart_));
 }
 
 void Scene::destroyRoots(bool keptToo) {
@@ -100,9 +108,10 @@ void Scene::destroyRoots(bool keptToo) {
 }
 
 void Scene::admit(const std::vector<Object*>& trees) {
+    const std::unordered_set<const Object*> admitted(trees.begin(), trees.end());
+    std::erase_if(apart_, [&](const Object* tree) { return admitted.contains(tree); });
     std::vector<Component*> components;
     for (Object* tree : trees) {
-        std::erase(apart_, tree);
         roots_.push_back(tree);
         tree->isTemplate_ = false;
         tree->markShown(true, components);
@@ -148,10 +157,19 @@ void Scene::erase(Component& component) {
     object.components_.erase(entry);
 }
 
-void Scene::erase(Object& tree) {
-    expire(tree);
-    std::erase(tree.siblings(), &tree);
-    delete &tree;
+void Scene::erase(const std::vector<Object*>& trees) {
+    for (Object* tree : trees) expire(*tree);
+    eraseExpired(trees);
+}
+
+void Scene::eraseExpired(const std::vector<Object*>& trees) {
+    std::unordered_map<std::vector<Object*>*, std::unordered_set<const Object*>> leavingBySiblings;
+    for (Object* tree : trees) leavingBySiblings[&tree->siblings()].insert(tree);
+    for (auto& [siblings, leaving] : leavingBySiblings) {
+        std::erase_if(*siblings, [&](const Object* sibling) { return leaving.contains(sibling); });
+    }
+    // Only once none is anybody's child any longer, or a parent would take a child with it twice.
+    for (Object* tree : trees) delete tree;
 }
 
 void Scene::expire(Object& tree) {

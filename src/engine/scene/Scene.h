@@ -39,8 +39,8 @@ public:
     void clear();
     /// Moves trees that were built apart into the open level: all are created before any is enabled.
     void admit(const std::vector<Object*>& trees);
-    /// Frees a tree without telling anybody.
-    void erase(Object& tree);
+    /// Frees trees without telling anybody. Each list of siblings is walked once, however many leave it.
+    void erase(const std::vector<Object*>& trees);
 
 private:
     friend class Component;
@@ -71,6 +71,8 @@ private:
     /// Brings components into line with their objects, which have just been shown or hidden.
     static void settle(const std::vector<Component*>& components);
     static void expire(Object& tree);
+    /// For trees whose handles have expired: none may lie in another.
+    static void eraseExpired(const std::vector<Object*>& trees);
     static void announceRemoval(Component& component);
     void enlist(Component& component);
     void delist(Component& component);

@@ -43,7 +43,7 @@ void setAtPath(Json& json, std::string_view path, const Json& value) {
 }  // namespace
 
 TreeLoader::~TreeLoader() {
-    for (Object* tree : trees_) Scene::current().erase(*tree);
+    Scene::current().erase(trees_);
 }
 
 Object& TreeLoader::addTree(const Json& json, std::string_view file, std::string_view defaultName) {
@@ -103,7 +103,20 @@ int TreeLoader::addIncluded(const Json& json, std::string_view file, int parent)
     return node;
 }
 
+void TreeLoader::limitSize(int mostObjects, int mostComponents) {
+    if (!nodes_.empty()) fail("the size of trees is limited before any is built");
+    mostObjects_ = objectsLeft_ = mostObjects;
+    mostComponents_ = componentsLeft_ = mostComponents;
+}
+
+void TreeLoader::spend(int& left, int most, std::string_view what, std::string_view file) {
+    if (--left < 0) fail(concat(file, ": holds more than ", most, ' ', what));
+}
+
 int TreeLoader::addNode(Object& object, std::string_view file, int parent) {
+    spend(objectsLeft_, mostObjects_, "objects", file);
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        spend(componentsLeft_, mostComponents_, "components", file);
     const int node = static_cast<int>(nodes_.size());
     nodes_.push_back({&object, file, parent, parent == wholeLevel ? 0 : nodes_[parent].depth + 1});
     nodesByName_[object.name].push_back(node);
@@ -152,6 +165,7 @@ void TreeLoader::addComponent(const FieldSource& source, int node) {
     const auto name = loaded<std::string>(source.member("class"));
     const ComponentClass* type = findComponentClass(name);
     if (!type) source.reject(concat("there is no class ", name));
+    spend(componentsLeft_, mostComponents_, "components", nodes_[node].file);
     components_.push_back({&nodes_[node].object->attach(*type), &source.json(), node});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     /// The same for a level's list of trees.
     void addLevel(const Json& json, std::string_view file);
     void loadFields(const std::vector<FieldOverride>& overrides = {});
+    /// Before anything is added: fails once more objects or components than these are built, copies of templates
+    /// included.
+    void limitSize(int mostObjects, int mostComponents);
     const std::vector<Object*>& trees() const { return trees_; }
     std::vector<Object*> release() { return std::exchange(trees_, {}); }
 
@@ -57,6 +61,7 @@ private:
     void loadObjectKey(const std::string& key, const FieldSource& value, int node);
     void addComponent(const FieldSource& source, int node);
     void loadComponent(const PendingComponent& pending, const Json& json);
+    void spend(int& left, int most, std::string_view what, std::string_view file);
 
     int findBelow(int scope, std::string_view name, const FieldSource& source, bool mayBeScope) const;
     int findAround(int node, std::string_view name, const FieldSource& source) const;
@@ -67,6 +72,8 @@ private:
     std::unordered_map<std::string_view, std::vector<int>> nodesByName_;
     std::deque<Json> includedFiles_;
     int current_ = 0;
+    int mostObjects_ = std::numeric_limits<int>::max(), mostComponents_ = mostObjects_;
+    int objectsLeft_ = mostObjects_, componentsLeft_ = mostComponents_;
 };
 
 }  // namespace ember

@@ -63,7 +63,6 @@ void Fingers::followKeys() {
         if (!finger.isDown || !finger.pointer.isKey || Input::isKeyHeld(finger.key)) continue;
         lift(finger, Input::wasKeyReleased(finger.key));
     }
-    if (Input::typingPosition()) return;
     for (const std::string& key : Input::heldKeys()) {
         const auto standsInWay = [&key](const Finger& other) {
             return other.isDown && (other.key == key || !Input::isMultiTouch());
@@ -73,17 +72,10 @@ void Fingers::followKeys() {
 }
 
 void Fingers::pressByKey(const std::string& key) {
-    const bool isFresh = Input::wasKeyPressed(key);
-    const HitMap map;
-    for (auto placed = map.widgets().rbegin(); placed != map.widgets().rend(); ++placed) {
-        auto* control = dynamic_cast<Control*>(placed->widget);
-        if (!ifUsable(control) || !control->keys.contains(key) || !(isFresh || control->takesHeldKeys)) continue;
-        if (const std::optional<Vec2> point = map.pointOn(*control)) {
-            // The press is the control's, and no longer a key press for whatever else reads the keyboard.
-            Input::takeKeyPress(key);
-            press({.key = key, .pointer = {.position = *point, .isKey = true}, .pressed = control});
-            return;
-        }
+    if (const std::optional<KeyPress> target = HitMap().keyTarget(key, Input::wasKeyPressed(key))) {
+        // The press is the control's, and no longer a key press for whatever else reads the keyboard.
+        Input::takeKeyPress(key);
+        press({.key = key, .pointer = {.position = target->point, .isKey = true}, .pressed = target->control});
     }
 }
 

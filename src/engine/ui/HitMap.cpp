@@ -1,5 +1,6 @@
 #include "engine/ui/HitMap.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
@@ -48,6 +49,17 @@ std::optional<Vec2> HitMap::pointOn(const Control& control) const {
         for (const double x : fractions) {
             if (pressTarget(objectAt(visible.at({x, y}))) == &control) return visible.at({x, y});
         }
+    }
+    return {};
+}
+
+std::optional<KeyPress> HitMap::keyTarget(std::string_view key, bool isFresh) const {
+    if (Input::typingPosition()) return {};
+    for (auto placed = widgets_.rbegin(); placed != widgets_.rend(); ++placed) {
+        auto* control = dynamic_cast<Control*>(placed->widget);
+        if (!control || !control->isUsable() || std::ranges::find(control->keys, key) == control->keys.end()) continue;
+        if (!isFresh && !control->takesHeldKeys) continue;
+        if (const std::optional<Vec2> point = pointOn(*control)) return KeyPress{control, *point};
     }
     return {};
 }

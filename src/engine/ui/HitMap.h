@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,12 @@
 namespace ember {
 
 class Control;
+
+/// Where a key press lands: the control, and the point at which it stands in for a finger.
+struct KeyPress {
+    Ref<Control> control;
+    Vec2 point;
+};
 
 /// What a finger would touch, as the canvases stand at one moment.
 class HitMap {
@@ -20,6 +27,9 @@ public:
     Ref<Object> objectAt(Vec2 point) const;
     /// A point at which a press goes to the control: its centre, or else one near it.
     std::optional<Vec2> pointOn(const Control& control) const;
+    /// The control that a press of `key` goes to: the frontmost usable one that has the key and that a finger would
+    /// reach. A key that is held from before reaches only the controls that take held keys. None while typing.
+    std::optional<KeyPress> keyTarget(std::string_view key, bool isFresh) const;
 
 private:
     std::vector<PlacedWidget> widgets_;

@@ -43,6 +43,19 @@ public:
     void restyle(Appearance& appearance) const override;
 };
 
+/// A part of a dialog, on its dimmer and its sheet, which are children of one object. While a dialog that opened later
+/// is shown, the parts of this one are not drawn, so that a smaller dialog over a larger one is all that is seen; they
+/// still stop touches, as the later one's dimmer does.
+class Dialog final : public Widget {
+public:
+    void onEnable() override;
+    void onDisable() override;
+    void restyle(Appearance& appearance) const override;
+
+private:
+    std::int64_t opening_ = 0;
+};
+
 /// Turns its object clockwise, once in `seconds` of unscaled time.
 class Spin final : public Component {
 public:

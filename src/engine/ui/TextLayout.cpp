@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "engine/ui/Font.h"
@@ -12,6 +14,8 @@ constexpr double middleHeight = 0.36;
 constexpr double shrinkStep = 0.95;
 constexpr int mostShrinkSteps = 18;
 constexpr double tolerance = 0.01;
+/// How close the width of balanced lines comes to the narrowest that they allow.
+constexpr double balanceStep = 0.25;
 
 constexpr std::u32string_view neverFirst = U"，。、；：？！）》」』】”’…—%,.;:?!)] ";
 constexpr std::u32string_view neverLast = U"（《「『【“‘([￥¥";
@@ -22,8 +26,11 @@ struct Line {
     double fontSize = 0;
 };
 
-bool mayBreakBetween(char32_t before, char32_t after) {
+bool mayBreakBetween(const Letter& first, const Letter& second) {
+    const char32_t before = first.character, after = second.character;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    // A word picked out in a colour of its own is a term, read whole.
+    if (first.color && first.color == second.color && before != ' ') return false;
     constexpr char32_t firstWide = 0x2E80;
     return before == ' ' || before >= firstWide || after >= firstWide;
 }
@@ -35,14 +42,15 @@ std::size_t lineLength(std::span<const PlacedLetter> letters, double room) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char32_t character = letters[i].character;
         if (character == '\n') return i + 1;
-        if (i > 0 && mayBreakBetween(letters[i - 1].character, character)) lastBreak = i;
+        if (i > 0 && mayBreakBetween(letters[i - 1], letters[i])) lastBreak = i;
         width += letters[i].advance;
         if (i > 0 && character != ' ' && width > room + tolerance) return lastBreak > 0 ? lastBreak : i;
     }
     return letters.size();
 }
 
-std::vector<Line> breakLines(std::span<PlacedLetter> rest, double room) {
+/// The lines of one paragraph, as many as fit into `room`.
+std::vector<Line> fillLines(std::span<PlacedLetter> rest, double room) {
     std::vector<Line> lines;
     while (!rest.empty()) {
         Line line{rest.first(lineLength(rest, room))};
@@ -52,6 +60,32 @@ std::vector<Line> breakLines(std::span<PlacedLetter> rest, double room) {
         }
         rest = rest.subspan(line.letters.size());
         lines.push_back(line);
+    }
+    return lines;
+}
+
+/// A paragraph that needs several lines takes them in the narrowest width that still needs no more, so that its lines
+/// come out about as long as each other and its last is never a word or a character left on its own.
+std::vector<Line> balancedLines(std::span<PlacedLetter> paragraph, double room) {
+    std::vector<Line> lines = fillLines(paragraph, room);
+    if (lines.size() < 2) return lines;
+    double total = 0;
+    for (const Line& line : lines) total += line.width;
+    double narrow = total / static_cast<double>(lines.size()), wide = room;
+    while (wide - narrow > balanceStep) {
+        const double middle = (narrow + wide) / 2;
+        (fillLines(paragraph, middle).size() > lines.size() ? narrow : wide) = middle;
+    }
+    return fillLines(paragraph, wide);
+}
+
+std::vector<Line> breakLines(std::span<PlacedLetter> rest, double room) {
+    std::vector<Line> lines;
+    while (!rest.empty()) {
+        const auto end = std::ranges::find(rest, U'\n', &PlacedLetter::character);
+        const auto paragraph = rest.first(end == rest.end() ? rest.size() : end - rest.begin() + 1);
+        std::ranges::copy(balancedLines(paragraph, room), std::back_inserter(lines));
+        rest = rest.subspan(paragraph.size());
     }
     return lines;
 }

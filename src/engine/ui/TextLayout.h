@@ -28,7 +28,9 @@ struct PlacedLetter : Letter {
 };
 
 /// A text broken into lines and placed in its box. Chinese breaks between any two characters, but never before closing
-/// or after opening punctuation; other words and numbers stay whole.
+/// or after opening punctuation; other words and numbers, and a term set in a colour of its own, stay whole. A
+/// paragraph that wraps spreads evenly over the lines that it needs, so that no line ends it with a character of its
+/// own.
 struct TextLayout {
     explicit TextLayout(TextSetting wanted);
 

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Fingers.h"
 #include "engine/ui/HitMap.h"
+#include "engine/ui/KeyBadge.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -77,6 +78,10 @@ void fitScreen() {
 void advance() {
     fitScreen();
     perGame<Fingers>().advance();
+}
+
+void settle() {
+    KeyBadge::showWhereKeysReach();
 }
 
 }  // namespace ember::Ui

@@ -39,6 +39,9 @@ Ref<Control> hovered();
 void fitScreen();
 /// Hands this step's input to the controls. Called by `Engine` alone.
 void advance();
+/// At the end of a step, once the screens stand as they will be drawn: shows each key badge where its key would act.
+/// Called by `Engine` alone.
+void settle();
 
 }  // namespace Ui
 }  // namespace ember

@@ -29,7 +29,9 @@ public:
     Ref<Object> buttonFather;        // its children are the mode buttons
     double intervalCreatTime = 0.2;  // seconds to fold or unfold
     Ref<Button> AtkEndlessBtn, InfiniteFightBtn, VipCoinChapterBtn, Settingbtn;
-    SCENE_FIELDS(buttonFather, intervalCreatTime, AtkEndlessBtn, InfiniteFightBtn, VipCoinChapterBtn, Settingbtn)
+    Ref<Object> drawer;  // slides in under the buttons and hides what they cover, from their left to the right edge
+    SCENE_FIELDS(buttonFather, intervalCreatTime, AtkEndlessBtn, InfiniteFightBtn, VipCoinChapterBtn, Settingbtn,
+                 drawer)
 
     /// Folds or unfolds it.
     void Setting();
@@ -46,7 +48,7 @@ public:
 
 private:
     static void StartPureAttack();
-    /// The canvas x of the left edge of the unfolded buttons.
+    /// The canvas x of the left edge of the unfolded buttons and their drawer.
     double unfoldedLeft() const;
 
     bool isShowModeSelect = false;  // it has unfolded by itself, as it does once
@@ -87,6 +89,9 @@ void ModeSelectUI::buttonMove(bool isMove) {
         const Vec3 place = isMove ? Vec3{-reach, spacing * (1 - k), 0} : Vec3{reach, 0, 0};
         UiTween::anchored(buttonFather->child(k), place, intervalCreatTime);
     }
+    const Rect& drawn = Rect::of(drawer);
+    const double halfWidth = drawn.size().x / 2;
+    UiTween::anchored(drawer, Vec2{isMove ? -halfWidth : halfWidth, drawn.anchoredPosition().y}, intervalCreatTime);
 }
 
 double ModeSelectUI::unfoldedLeft() const {
@@ -94,7 +99,8 @@ double ModeSelectUI::unfoldedLeft() const {
     for (int k = 0; k < buttonFather->childCount(); ++k) {
         widest = std::max(widest, Rect::of(buttonFather->child(k)).size().x);
     }
-    return buttonFather->position().x - reach - widest / 2;
+    return std::min(buttonFather->position().x - reach - widest / 2,
+                    drawer->parent()->position().x - Rect::of(drawer).size().x);
 }
 
 void ModeSelectUI::SetShowAttackEndlessPanel() {

@@ -18,6 +18,7 @@
 #include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
 #include "menus/upgrades/WeaponUpPanel.h"
+#include "services/download/ShowProgress.h"
 #include "services/download/UpdateGame.h"
 
 namespace ember {
@@ -174,8 +175,9 @@ void SelectPetPanel::SureCapterIn() {
 }
 
 void SelectPetPanel::SetToDataUpdate() {
-    downLoadPanel->hide();
-    Data::self->updateGame->SetDataUpdate();
+    // The map's own road, which asks before it spends mobile data and shows how the download ends, there.
+    hide();
+    UiMgr::self->capterPanel->showProgress->DataUpdate();
 }
 
 void SelectPetPanel::Back() {

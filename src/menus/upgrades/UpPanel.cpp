@@ -4,6 +4,7 @@
 
 #include "core/camera/CameraMove.h"
 #include "core/state/Data.h"
+#include "core/ui/Panel.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
 #include "engine/scene/Registry.h"
@@ -54,7 +55,12 @@ void UpPanel::showUp(bool isAdvance) {
     show();
 }
 
+void UpPanel::onCreate() {
+    bannerAt_ = Rect::of(banner).anchoredPosition();
+}
+
 void UpPanel::onEnable() {
+    standOverFrontPanel();
     for (const Ref<Image>& image : bigPowerImages()) {
         Tween::killAll(image->object());
         image->color = Color{};
@@ -63,6 +69,19 @@ void UpPanel::onEnable() {
     run(showDecorations());
     run(showFigures(currentFightingPower()));
     if (isShowAdvance_) run(lightStars());
+}
+
+void UpPanel::standOverFrontPanel() {
+    const Ref<Object> screens = object().parent();
+    Ref<Object> spot;
+    for (int i = object().siblingIndex() - 1; i >= 0 && !spot; --i) {
+        const Ref<Object> screen = screens->child(i);
+        if (!screen->isShown() || !screen->get<Panel>()) continue;
+        spot = screen->findChild("UpgradeSpot");
+        if (!spot) break;
+    }
+    Rect::of(banner).setAnchoredPosition(bannerAt_);
+    if (spot) banner->setPosition(spot->position());
 }
 
 void UpPanel::onDisable() {

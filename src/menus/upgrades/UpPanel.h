@@ -25,18 +25,25 @@ public:
     AudioClip starBomb;
     Table<Exceed> exceedPlayerNum;  // ascending
     float intervalTime = 0.2F;
+    /// All that is seen. It stands on the child `UpgradeSpot` of the frontmost panel under the popup if that has one,
+    /// else where scene data put it.
+    Ref<Object> banner;
     SCENE_FIELDS(powerNumIma, exceedNumIma, lightSatrs, upIma, left, right, successEffect, bigPower, exceedPanel,
-                 bigPowerIma, starBomb, exceedPlayerNum, intervalTime)
+                 bigPowerIma, starBomb, exceedPlayerNum, intervalTime, banner)
 
     /// Recomputes the fighting power, plays the upgrade sound and starts the popup afresh.
     static void celebrate(bool isAdvance = false);
     /// A weapon's advance lights the stars.
     void showUp(bool isAdvance);
 
+    void onCreate() override;
     void onEnable() override;
+    void onAfterFrame() override { standOverFrontPanel(); }
     void onDisable() override;
 
 private:
+    void standOverFrontPanel();
+
     Sequence showDecorations();
     Sequence showFigures(int rolePower);
     Sequence spinWheels(Table<Ref<Object>> wheels, int number, double interval);
@@ -47,6 +54,7 @@ private:
     void fadeOutBigPower();
 
     bool isShowAdvance_ = false;
+    Vec3 bannerAt_;
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "core/ui/UiMgr.h"
 #include "engine/base/Console.h"
 #include "engine/scene/Registry.h"
+#include "services/download/BundleRules.h"
 
 namespace ember {
 
@@ -23,17 +24,13 @@ void UpdateGame::SetDataUpdate() {
 }
 
 Sequence UpdateGame::StartUpdate() {
-    downloadWWW = Network::downloadBundle(Data::self->UpdateAddress, Data::self->willUpdateVersion);
+    downloadWWW = BundleRules::fetch();
     co_await until([this] { return downloadWWW->isDone; });
 
-    const std::string error = std::exchange(downloadWWW, {})->error;
-    isDownload = error.empty() ? IsDownload::success : IsDownload::fail;
-    if (error.empty()) {
-        Data::self->saveUpdateVersion = Data::self->willUpdateVersion;
-        Data::self->SetSaveData();
-    } else {
-        Console::error("the download failed: " + error);
-    }
+    const Transfer done = *std::exchange(downloadWWW, {});
+    isDownload = done.error.empty() ? IsDownload::success : IsDownload::fail;
+    BundleRules::settle(done);
+    if (!done.error.empty()) Console::error("the download failed: " + done.error);
     hide();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Registry.h"
 #include "services/ServerMessage.h"
 #include "services/payment/Goods.h"
+#include "services/payment/KeptRevive.h"
 #include "services/payment/PayPoint.h"
 
 namespace ember {
@@ -57,6 +58,8 @@ void DefaultSDKInfImpl::AddPayItem(int payPoint, int count) {
         Goods::grantPrivilege(payPoint);
         awakenHeroes(payPoint);
     }
+    // A revive that was paid for and never given: its run is gone, so it waits for the hero's next fall.
+    if (count >= 1 && payPoint == PayPoint::revive) KeptRevive::keep();
     Data::self->SetSaveData();
     UiMgr::self->setFightingPower();
     UiMgr::self->achievePanel->showRewards(granted);

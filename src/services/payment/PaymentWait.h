@@ -1,46 +1,37 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
 
 namespace ember {
 
-/// What the player is told while a payment waits for the store's answer, and how long a screen holds them for it. The
-/// bridge itself waits for as long as it takes; a screen holds the player for a request of its own, saying so, for
-/// `patienceSeconds` at most, and then lets them go on. A success that comes later still runs as its request says.
+struct PaymentRequest;
+
+/// The words of a purchase that waits for the store, and how long a screen holds the player for it. The bridge itself
+/// waits for as long as it takes; a screen holds the player for a request of its own, saying so, for `patienceSeconds`
+/// of the game's own time at most, and then lets them go on. A success that comes later still brings the good.
 class PaymentWait {
 public:
     static constexpr double patienceSeconds = 60;
+    /// How long a notice stays up.
+    static constexpr double noticeSeconds = 3;
 
-    /// The heading of a screen that waits.
+    /// The heading of a screen that waits, and of one that no longer does.
     static constexpr const char* heading = "等待支付结果";
-    /// The one line of a screen that waits for what it asked for itself.
-    static constexpr const char* pleaseWait = "支付确认中，请稍候…";
-    /// For a screen that has stopped waiting: a success that comes later still brings the goods.
-    static constexpr const char* gaveUp = "支付暂时没有结果，先继续游戏吧！支付成功后，物品会自动到账。";
-    /// What a screen that waits says it waits for: the good's name from the pay-point table.
-    static std::string buying(int payPoint);
-    /// For a purchase or a key that the waiting payment has turned away: names the good that it waits for.
-    static std::string stillWaiting(int pendingPayPoint);
+    static constexpr const char* gaveUpHeading = "支付暂无结果";
+    /// A request that could not be sent: nothing waits.
+    static constexpr const char* cannotAskHeading = "无法发起支付";
+    static constexpr const char* unavailable = "支付服务暂不可用，请稍后再试";
 
-    /// Shows the one-line tip, when the game has one.
-    static void tell(std::string tip);
-    /// The tip that the pending payment still waits.
-    static void tellStillWaiting();
-    /// Once the payment has its answer, that tip would say what is no longer so: it goes, if it is still up.
-    static void answered();
-
-    /// Runs `request`, and waits for what it asks if the bridge takes it. A request that the bridge drops leaves this
-    /// waiting for what it was.
-    void ask(const Action& request);
-    void reset() { askedAt_.reset(); }
-    /// The request that this waits for is still unanswered, and not yet for `patienceSeconds`.
-    bool holds() const;
-
-private:
-    std::optional<double> askedAt_;  // names the request: the bridge takes one at a time
+    /// What a screen that waits says it waits for.
+    static std::string buying(const std::string& good);
+    /// Once no screen waits any more: what a success that comes later will bring, and when.
+    static std::string gaveUp(const PaymentRequest& request);
+    /// For a purchase or a key that the waiting request has turned away.
+    static std::string stillWaiting(const std::string& good);
+    /// The good of a pay point as the pay-point table names it.
+    static std::string nameOf(int payPoint);
 };
 
 }  // namespace ember

@@ -22,6 +22,8 @@ namespace {
 constexpr int tapsToFill = 20;
 /// The buy button comes where the player has been tapping the heart, so it sleeps a while first.
 constexpr double buyWakesAfter = 0.5;
+/// What it sells, as its buy button says: not the pay point's other goods.
+constexpr const char* reviveName = "复活";
 
 Ref<DeadPanel> deadPanel() {
     return UiMgr::self->DeadPanelTF->get<DeadPanel>();
@@ -33,7 +35,7 @@ REGISTER_COMPONENT(DeadGiftBoxUI)
 
 void DeadGiftBoxUI::onEnable() {
     count_ = 0;
-    purchase_.reset();
+    purchase_ = 0;
     remainingTime_ = totalTime;
     redHreat->fillAmount = 0;
     showTime();
@@ -75,16 +77,14 @@ Ref<Control> DeadGiftBoxUI::buyButton() const {
 
 void DeadGiftBoxUI::BtnBuyGift() {
     UiSound::confirm();
-    // While another payment waits, the bridge drops this one, as it does every request.
+    // While another payment waits, the bridge turns this one away, as it does every request.
     const Action onPaid = [this] {
         Logment::self->setCharge(ChargeLog(PayPoint::lowPriceGift));
         ReviveSuccess();
     };
     // Neither the countdown nor the exit waits for the answer: the death screen does, and a success revives from there.
-    purchase_.ask([&] {
-        Payment::self->SetBuy(
-            PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); }, Payment::While{Player::self->liesDead()});
-    });
+    purchase_ = Payment::self->SetBuy(PayPoint::lowPriceGift, onPaid, [this] { ReviveFail(); },
+                                      {.good = reviveName, .asker = this, .isReviveWanted = Player::self->liesDead()});
 }
 
 void DeadGiftBoxUI::BtnExit() {
@@ -108,7 +108,7 @@ void DeadGiftBoxUI::ReviveFail() {
     if (Player::isRunWon()) return;
     const Ref<DeadPanel> deathScreen = deadPanel();
     deathScreen->show();
-    if (purchase_.holds()) deathScreen->awaitRevive(purchase_);
+    if (Payment::self->holds(purchase_)) deathScreen->awaitRevive(purchase_);
 }
 
 }  // namespace ember

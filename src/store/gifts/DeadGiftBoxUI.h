@@ -4,7 +4,6 @@
 
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
-#include "services/payment/PaymentWait.h"
 
 namespace ember {
 
@@ -38,7 +37,7 @@ private:
     double remainingTime_ = 0;
     int count_ = 0;
     double buyWakesAt_ = 0;  // in unscaled time
-    PaymentWait purchase_;   // handed to the death screen when this gives way to it
+    int purchase_ = 0;       // the request of its revive, handed to the death screen when this gives way to it
 };
 
 }  // namespace ember

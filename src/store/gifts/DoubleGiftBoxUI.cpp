@@ -11,6 +11,12 @@
 #include "store/purchase/Purchase.h"
 
 namespace ember {
+namespace {
+
+/// What the paid page sells, as its title says.
+constexpr const char* paidPageName = "超值加赠";
+
+}  // namespace
 
 REGISTER_COMPONENT(DoubleGiftBoxUI)
 
@@ -40,10 +46,11 @@ void DoubleGiftBoxUI::ShowPage(Page page) {
 void DoubleGiftBoxUI::OnClickBuy() {
     UiSound::confirm();
     if (page_.isFree) return freeDoubleGiftCallBack();
-    Purchase::pay(PayPoint::lowPriceGift, [this] {
+    const auto onPaid = [this] {
         give(paidGift);
         OnBuyGiftResult(true);
-    });
+    };
+    Purchase::pay(PayPoint::lowPriceGift, onPaid, {}, {.good = paidPageName, .asker = this});
 }
 
 void DoubleGiftBoxUI::freeDoubleGiftCallBack() {

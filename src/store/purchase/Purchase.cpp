@@ -22,13 +22,14 @@ void confirm(std::string question, Action proceed) {
     UiMgr::self->tipMessage->showTips(std::move(question), std::move(proceed));
 }
 
-void pay(int payPoint, Action grant, Action afterwards) {
-    Payment::self->SetBuy(payPoint, [payPoint, grant = std::move(grant), afterwards = std::move(afterwards)] {
+void pay(int payPoint, Action grant, Action afterwards, Payment::Asked asked) {
+    const auto succeed = [payPoint, grant = std::move(grant), afterwards = std::move(afterwards)] {
         grant();
         settle();
         Logment::self->setCharge(ChargeLog(payPoint));
         if (afterwards) afterwards();
-    });
+    };
+    Payment::self->SetBuy(payPoint, succeed, std::move(asked));
 }
 
 void settle() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/AchievePanel.h"
+#include "services/payment/Payment.h"
 
 /// The steps from a buy button to the goods, which every selling screen shares.
 namespace ember::Purchase {
@@ -16,8 +17,9 @@ bool refreshSpecialUser();
 void confirm(std::string question, Action proceed);
 
 /// Charges the pay point. Only a success runs anything: `grant`, the new fighting power, the save, the charge record
-/// and last `afterwards`. The answer may come much later, so both actions capture what was asked for.
-void pay(int payPoint, Action grant, Action afterwards = {});
+/// and last `afterwards`. The answer may come much later, so both actions capture what was asked for. `asked` names the
+/// good where the screen sells it under another name than the pay point's.
+void pay(int payPoint, Action grant, Action afterwards = {}, Payment::Asked asked = {});
 
 /// Recomputes the fighting power and saves. For goods that come without `pay`.
 void settle();

@@ -2,6 +2,7 @@
 #include "battle/bosses/Boss0A.h"
 #include "battle/bosses/Boss0B.h"
 #include "battle/enemies/EnemyTest.h"
+#include "core/tools/Tool.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
 
 namespace ember {
@@ -24,6 +25,20 @@ TEST_F(BossTest, ABossFromThePoolIsABossEveryTimeAndTakesItsEscortAlong) {
     EXPECT_TRUE(data().isGameWin);
     EXPECT_EQ(data().curAttackModeEnemyNum, 1);
     EXPECT_FALSE(distant->isDead);
+    EXPECT_TRUE(game.waitFor([] { return UiMgr::self->GameWinPanelTF->isShown(); }));
+}
+
+TEST_F(BossTest, APauseAskedForInTheStepInWhichTheBossFallsIsRefusedAndTheVictoryComes) {
+    enter("BossWave");
+    ASSERT_TRUE(game.waitFor([] { return Object::findComponent<Boss>() && data().curAttackModeEnemyNum == 2; }));
+    const Ref<Boss> boss = Object::findComponent<Boss>();
+    game.key("P", true);
+    // The press ends in the next step's input, and the boss falls later in that step.
+    Tool::SetCoroutine(*boss, [boss] { kill(boss); }, 0);
+    game.key("P", false);
+    EXPECT_TRUE(data().isGameWin);
+    EXPECT_FALSE(hud().stopPanel->isShown());
+    EXPECT_EQ(game.state().pauses, 0);
     EXPECT_TRUE(game.waitFor([] { return UiMgr::self->GameWinPanelTF->isShown(); }));
 }
 

@@ -6,6 +6,9 @@
 #include "core/modes/ModeSwitch.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 
 namespace ember {
 
@@ -46,6 +49,20 @@ protected:
         return game.waitFor([&] { return game.isShown(className); });
     }
     int saved(std::string_view key) const { return game.prefs()[key].asInt(); }
+
+    /// Where the main camera shows an upright box of the lane, from `low` to `high`, on the canvas.
+    static Box onCanvas(Vec3 low, Vec3 high) {
+        const auto at = [](Vec3 world) { return Ui::toCanvas(Camera::main()->worldToScreenPoint(world).xy()); };
+        const Vec2 a = at(low), b = at(high);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+    /// The hero's body and the reach of its arms.
+    static Box heroOnCanvas() {
+        const Ref<CapsuleCollider> body = hero().object().get<CapsuleCollider>();
+        const Vec3 foot = hero().position() + body->center - Vec3{0, body->height / 2, 0};
+        const Vec3 reach{0, 0, body->radius * 2};
+        return onCanvas(foot - reach, foot + Vec3{0, body->height, 0} + reach);
+    }
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "core/modes/AttackEndless.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
+#include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -134,7 +135,8 @@ TEST_F(HudShield, AnUnansweredPurchaseSaysWhatItWaitsForAndGivesTheRunBackInTime
     game.seconds(1);
     EXPECT_EQ(game.state().pauses, 0);
     EXPECT_FALSE(game.sees("正在购买"));
-    EXPECT_TRUE(game.sees("支付成功后，物品会自动到账"));
+    EXPECT_TRUE(game.sees("支付成功后，“10个护盾”会自动到账"));
+    EXPECT_FALSE(game.sees(PaymentWait::heading)) << "the heading says what is so now, as the line does";
     EXPECT_FALSE(game.isShown("TipPanel")) << "nothing stands over the battle";
     game.seconds(3);
     EXPECT_FALSE(game.sees("等待支付结果"));
@@ -144,6 +146,39 @@ TEST_F(HudShield, AnUnansweredPurchaseSaysWhatItWaitsForAndGivesTheRunBackInTime
     EXPECT_EQ(game.state().pauses, 0);
     answer("1");
     expectShields(9, true);
+}
+
+TEST_F(HudShield, WhileTheStoresSheetAsksTheRunWaitsForThePlayersAnswer) {
+    game.options.android.set("payment", "ask");
+    startInFight();
+    game.key("L");
+    game.seconds(PaymentWait::patienceSeconds + 30);
+    // The HUD's own, for the time on the store's own screen is the player's, and the battle's under the sheet.
+    EXPECT_EQ(game.state().pauses, 2);
+    EXPECT_TRUE(game.sees("正在购买：10个护盾"));
+    EXPECT_FALSE(game.sees(PaymentWait::gaveUpHeading));
+
+    game.tap("确认支付");
+    game.frames(2);
+    expectShields(9, true);
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(game.sees("正在购买"));
+}
+
+TEST_F(HudShield, AStoreThatCannotBeReachedIsSaidAtOnceAndTheNextTapWaitsAnew) {
+    game.options.android.set("payment", "never");
+    startInFight();
+    game.android().settings.failingCalls = {"doCharge"};
+    game.key("L");
+    EXPECT_TRUE(game.sees(PaymentWait::unavailable));
+    EXPECT_EQ(game.state().pauses, 0) << "nothing waits";
+    EXPECT_FALSE(game.state().paying);
+
+    game.android().settings.failingCalls = {};
+    game.key("L");
+    EXPECT_TRUE(game.sees("正在购买：10个护盾")) << "in place of the notice";
+    EXPECT_FALSE(game.sees(PaymentWait::unavailable));
+    EXPECT_EQ(game.state().pauses, 1);
 }
 
 TEST_F(HudShield, AnAnswerThatOutlastsItsRunStillDeliversAndEndsNoOtherPause) {

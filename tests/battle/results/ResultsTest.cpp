@@ -8,7 +8,9 @@
 #include "core/ui/BattleCover.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PaymentWait.h"
 #include "store/gifts/DeadGiftBoxDataManager.h"
@@ -73,7 +75,7 @@ TEST_F(DeathScreen, APaymentThatItNeverAskedForDoesNotHoldIt) {
     ASSERT_TRUE(game.waitFor([] { return !RunExit::isLeaving(); }));
     enterChapter();
     die();
-    EXPECT_FALSE(game.sees(PaymentWait::pleaseWait));
+    EXPECT_FALSE(game.sees(PaymentWait::buying("复活")));
     game.tap("DeadPanel::close");
     EXPECT_TRUE(waitForScreen("SelectRolePanel.SelectRolePanel"));
     EXPECT_TRUE(game.state().paying);
@@ -157,13 +159,16 @@ TEST_P(LateRevive, ClosesWhatStandsOverTheDeathScreenAndTheBattleWaitsForWhatItC
         game.seconds(0.5);
     }
     CoverWatch watch;
-    game.afterEachStep = [&watch] { watch.afterStep(); };
+    std::vector<std::string> breaches;
+    game.afterEachStep = [&] {
+        if (auto breach = watch.afterStep()) breaches.push_back(std::move(*breach));
+    };
     answer("1");
     EXPECT_EQ(hero().curHp, hero().maxHp);
     // A video's reward shows once it has played.
     ASSERT_TRUE(game.waitFor([this] { return !BattleCover::isCovered() && game.state().pauses == 0; }, 30));
     game.afterEachStep = nullptr;
-    EXPECT_EQ(watch.breachCount(), 0) << testing::PrintToString(watch.breaches());
+    EXPECT_THAT(breaches, testing::IsEmpty());
     EXPECT_EQ(game.state().screens, Table<std::string>{"GamePanel"});
     EXPECT_EQ(data().bgAS->clip, UiMgr::self->gameBgAudioClip);
 }
@@ -210,6 +215,26 @@ TEST_F(VictoryScreen, RatesByTheHpLeftAndKeepsTheBest) {
     EXPECT_TRUE(game.findControl("WinPanel.WinPanel::beStrong"));
 }
 
+// At 4:3 and 16:9 the hero took its bow half hidden behind the result.
+TEST_F(VictoryScreen, TheHeroTakesItsBowBesideTheResultAtEveryWidth) {
+    startGame();
+    game.chapter(0);
+    ASSERT_EQ(game.autoplay(20000), Outcome::Won);
+    ASSERT_TRUE(game.waitForControl("GoOn"));
+    for (const auto& [width, height] : {std::pair{720, 540}, {960, 540}, {1260, 540}, {2400, 1080}}) {
+        Screen::setSize(width, height);
+        game.frames(2);
+        const Box hero = heroOnCanvas();
+        EXPECT_GT(hero.size().y, 60) << width << ": the hero stands in view";
+        for (const Ref<Object>& part :
+             {screen().BG->findChild("Moving/Panel"), screen().object().findChild("Actions")}) {
+            const Box covers = Rect::of(part).worldBox().within(hero);
+            EXPECT_TRUE(covers.isEmpty()) << part->name << " covers the hero at " << width << "x" << height << " by "
+                                          << covers.size().x << " x " << covers.size().y;
+        }
+    }
+}
+
 TEST_F(VictoryScreen, TheFirstClearPaysOnceAndIsShownAtHeroSelection) {
     startGame(-1);
     enterChapter(0);
@@ -249,12 +274,30 @@ TEST_F(VictoryScreen, AWinOutsideTheChaptersRecordsNothingAndGoesOn) {
     EXPECT_EQ(saved("Coin"), data().saveCoin);
     EXPECT_EQ(saved("PassChapterI"), allLessonsPassed);
     goOn();
+}
 
-    enterChapter(allLessonsPassed + 1);
+TEST_F(VictoryScreen, ACoinChapterRecordsNoProgressAndSavesTheCoinsItGave) {
+    game.options.prefs.set("Coin", 1000);
+    startGame();
     data().isInVipCoin = true;
+    enterChapter(Data::mainChapterCount);
+    data().addCoins(777);
+    game.android().takeCalls();
     winWith(1000);
     EXPECT_EQ(screen().starsNum, 3);
-    EXPECT_EQ(data().savePassChapterI, allLessonsPassed);
+    EXPECT_EQ(saved("Coin"), data().saveCoin);
+    EXPECT_EQ(saved("PassChapterI"), allLessonsPassed);
+    EXPECT_EQ(saved("IsShowNewChapter"), 0);
+    const auto isResultLog = [](const AndroidStandIn::Call& call) {
+        return call.method == "sendLogT" &&
+               call.arguments[0].asInt() == static_cast<int>(Logment::LogParam::DEATH_TYPE);
+    };
+    EXPECT_EQ(std::ranges::count_if(game.android().takeCalls(), isResultLog), 0);
+
+    const int coins = data().saveCoin;
+    goOn();
+    game.restart();
+    EXPECT_EQ(data().saveCoin, coins);
 }
 
 TEST_F(VictoryScreen, AHeroWhoFellWithTheBossWinsWithOnePercent) {

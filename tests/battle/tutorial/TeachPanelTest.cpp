@@ -19,22 +19,32 @@ using TeachEnum = TeachPanel::TeachEnum;
 
 class Tutorial : public HudTest {
 protected:
+    /// How high a hero on a stand stands above it, on the middle half of it.
+    static constexpr double figureHeight = 220;
+
     static TeachPanel& overlay() { return *UiMgr::self->teachPanel; }
 
     /// What a player reads or taps under `tree` that the explanation covers: texts, numbers, icons and buttons, each
-    /// with where it stands. The figures on a stage and the surfaces that things stand on may lie under it.
-    static std::vector<std::string> coveredIn(const Object& tree) {
+    /// with where it stands, and with `whole` also the panels that hold them and a figure on a stand, which is anything
+    /// above the stand. The stands themselves and the backdrops may lie under it.
+    static std::vector<std::string> coveredIn(const Object& tree, bool whole = true) {
         const Box explanation = Rect::of(overlay().explainTF).worldBox();
         std::vector<std::string> covered;
         for (const auto& rect : tree.getAllInChildren<Rect>()) {
             const Object& object = rect->object();
             const auto text = object.get<Text>();
             const auto image = object.get<Image>();
-            const bool isRead = (text && !text->plainText().empty()) ||
-                                (image && (image->keepsAspect || image->sprite.name().starts_with("ui/digits/")));
+            const std::string sprite = image ? std::string(image->sprite.name()) : "";
+            const bool isRead =
+                (text && !text->plainText().empty()) ||
+                (image && (image->keepsAspect || sprite.starts_with("ui/digits/") || (whole && sprite == "ui/panel")));
             const bool isTapped = image && object.get<Control>();
-            const Box box = rect->worldBox();
-            if ((isRead || isTapped) && !box.within(explanation).isEmpty()) {
+            Box box = rect->worldBox();
+            const bool isFigure = whole && sprite == "ui/stand";
+            if (isFigure)
+                box = {{box.min.x + box.size().x / 4, box.max.y},
+                       {box.max.x - box.size().x / 4, box.max.y + figureHeight}};
+            if ((isRead || isTapped || isFigure) && !box.within(explanation).isEmpty()) {
                 covered.push_back(
                     concat(object.path(), " ", box.min.x, " ", box.min.y, " to ", box.max.x, " ", box.max.y));
             }
@@ -42,10 +52,11 @@ protected:
         return covered;
     }
     /// The same on every screen under the overlay.
-    static std::vector<std::string> coveredOnScreens() {
+    static std::vector<std::string> coveredOnScreens(bool whole = true) {
         std::vector<std::string> covered;
         for (const Object* screen : overlay().object().parent()->children()) {
-            if (screen != &overlay().object()) std::ranges::copy(coveredIn(*screen), std::back_inserter(covered));
+            if (screen != &overlay().object())
+                std::ranges::copy(coveredIn(*screen, whole), std::back_inserter(covered));
         }
         return covered;
     }
@@ -86,9 +97,21 @@ TEST_F(Tutorial, TheFirstChapterTeachesAttackJumpAndDoubleJump) {
     ASSERT_TRUE(waitForHandOn("RunJump"));
     game.key("Space");
     EXPECT_EQ(game.state().pauses, 0);
-    EXPECT_TRUE(overlay().isShown());
-    ASSERT_TRUE(game.waitFor([] { return !overlay().isTeaching; }, 3));
-    EXPECT_EQ(data().saveGameTeachI, 2);
+    EXPECT_FALSE(overlay().target()) << "the double jump is taught in the air";
+
+    // It waits at the top of the jump, where the second one can still be made, for as long as it takes.
+    ASSERT_TRUE(waitForHandOn("RunJump"));
+    const double top = hero().position().y;
+    EXPECT_GT(top, 2);
+    game.seconds(5);
+    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_EQ(hero().position().y, top);
+    game.key("Space");
+    EXPECT_EQ(game.state().pauses, 0);
+    EXPECT_FALSE(overlay().isTeaching);
+    game.seconds(0.5);
+    EXPECT_GT(hero().position().y, top + 2);
+    EXPECT_EQ(data().saveGameTeachI, 1) << "taught before the last trigger";
 }
 
 TEST_F(Tutorial, AStageHoldsOnePauseAndPutsItsControlBackExactly) {
@@ -148,7 +171,10 @@ TEST_F(Tutorial, EveryMenuLessonExplainsItselfClearOfWhatItDoesNotPointAt) {
                                                  : std::array{"Tutorial/Next", "Tutorial/Go", "Tutorial/capBtn"}) {
                 ASSERT_TRUE(game.waitForControl(lesson));
                 game.seconds(0.5);
-                EXPECT_THAT(coveredOnScreens(), testing::IsEmpty()) << lesson;
+                // The wing screen's lesson still stands over the hero and the edge of its panel: that screen leaves
+                // no room for it at 4:3 until the screen itself is laid out anew.
+                const bool isOnWingScreen = std::string_view(lesson) == "Tutorial/Go";
+                EXPECT_THAT(coveredOnScreens(!isOnWingScreen), testing::IsEmpty()) << lesson;
                 game.tap(lesson);
             }
             game.quit();

@@ -3,6 +3,7 @@
 #include "LoopbackServer.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/base/Console.h"
 #include "engine/platform/Bundle.h"
 #include "engine/platform/Network.h"
 #include "engine/scene/Levels.h"
@@ -26,7 +27,9 @@ protected:
         EXPECT_TRUE(stepUntil([&] { engine->step(); }, [&] { return transfer->isDone; }));
         return *transfer;
     }
-    Transfer download(int version) { return await(Network::downloadBundle(server.url("/bundle"), version)); }
+    Transfer download(int version, BundleCheck check = {}) {
+        return await(Network::downloadBundle(server.url("/bundle"), version, std::move(check)));
+    }
 
     const std::string bundle = Bundle::pack({{"Faraway", R"([{"name": "Ground"}])"}});
     TemporaryFolder folder;
@@ -69,6 +72,42 @@ TEST_F(NetworkTest, ABundleIsMountedAndFetchedOncePerVersion) {
     EXPECT_THAT(server.takeRequests(), ElementsAre("/bundle"));
 }
 
+TEST_F(NetworkTest, AKeptBundleIsCheckedAgainOnceAGameOpensItAndSetAsideIfItFails) {
+    server.answerWith({bundle});
+    std::vector<std::string> checked;
+    const auto noting = [&](const std::string& name, const Json& level) {
+        checked.push_back(name + " " + level.dump());
+        Levels::check(name, level);
+    };
+    ASSERT_EQ(download(1, noting).error, "");
+    EXPECT_EQ(download(1, noting).error, "");
+    EXPECT_THAT(checked, ElementsAre(R"(Faraway [{"name":"Ground"}])")) << "once in a game";
+    server.takeRequests();
+
+    // Another game checks it again, with no network, as the cache has it.
+    restart();
+    Network::setReachability(Reachability::None);
+    EXPECT_EQ(download(1, noting).error, "");
+    EXPECT_EQ(checked.size(), 2);
+    EXPECT_TRUE(Levels::exists("Faraway"));
+
+    restart();
+    Network::setReachability(Reachability::None);
+    const auto refusing = [](const std::string& name, const Json&) { fail(name + " is no longer wanted"); };
+    EXPECT_THAT(download(1, refusing).error, HasSubstr("set aside: bad bundle: Faraway is no longer wanted"));
+    EXPECT_FALSE(Levels::exists("Faraway"));
+
+    restart();
+    EXPECT_EQ(download(1).error, "");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/bundle")) << "fetched anew";
+}
+
+std::string repeated(const std::string& item, int count) {
+    std::string items = item;
+    for (int i = 1; i < count; ++i) items += "," + item;
+    return items;
+}
+
 /// A level of that many objects, each the only child of the one before.
 std::string nestedLevel(int depth) {
     std::string level = R"({"name": "Deepest"})";
@@ -86,6 +125,10 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
         R"([{"name": "Odd", "components": [{"class": "NoSuchComponent"}]}])",
         R"([{"name": "Odd", "layer": "NoSuchLayer"}])",
         nestedLevel(94),
+        // More than can be built within a step, however it is shaped.
+        "[" + repeated(R"({"name": "Flat"})", 10'001) + "]",
+        R"([{"name": "Wide", "children": [)" + repeated(R"({"name": "Leaf"})", 10'000) + "]}]",
+        R"([{"name": "Busy", "components": [)" + repeated(R"({"class": "BoxCollider"})", 20'001) + "]}]",
     };
     const LoopbackServer::Answer answers[] = {
         {.status = 404},
@@ -96,6 +139,7 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
         {Bundle::pack({})},
         {Bundle::pack({{"Faraway", "[]"}, {"Other", "3"}})},
         {Bundle::pack({{"Faraway", "[]"}, {"../../../../escaped", "[]"}})},
+        {Bundle::pack({{"Faraway", R"([{"name": ")" + std::string(1 << 20, 'x') + R"("}])"}})},
     };
     for (const auto& answer : answers) {
         server.answerWith(answer);
@@ -107,8 +151,9 @@ TEST_F(NetworkTest, ABadBundleLeavesNothingBehind) {
         EXPECT_THAT(download(1).error, HasSubstr("levels/Other.json")) << level;
         EXPECT_FALSE(Levels::exists("Faraway"));
     }
+    // The cache itself stays, empty.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
-        EXPECT_EQ(entry.path().filename(), "save");
+        EXPECT_THAT(entry.path().lexically_relative(folder.path).string(), testing::AnyOf("save", "save/bundles"));
     }
 }
 

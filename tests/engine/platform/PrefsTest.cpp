@@ -10,6 +10,7 @@
 #include "Faults.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
@@ -76,11 +77,19 @@ TEST_F(PrefsTest, ANumberStoredInAnotherFormReadsAsThatNumberAndAnythingElseAsTh
                  {"'500'", 500},
                  {"' 42 '", 42},
                  {"'1e12'", std::numeric_limits<int>::max()},
+                 {"'1e400'", std::numeric_limits<int>::max()},  // beyond a double too
+                 {"'-1e400'", std::numeric_limits<int>::min()},
+                 {"'1e-400'", 0},
+                 {"9e999", std::numeric_limits<int>::max()},  // an infinite real
+                 {"-9e999", std::numeric_limits<int>::min()},
+                 {"'-Infinity'", std::numeric_limits<int>::min()},
                  {"500.5", 500},
                  {"-3.9", -3},
                  {"x'353030'", 500},  // a blob of the digits
                  {"x'0102'", -1},
                  {"'five hundred'", -1},
+                 {"'0x10'", -1},
+                 {"'1e400 coins'", -1},
                  {"''", -1},
                  {"'nan'", -1}};
     saveCoins(1);
@@ -98,6 +107,86 @@ TEST_F(PrefsTest, ANumberStoredInAnotherFormReadsAsThatNumberAndAnythingElseAsTh
     for (int i = 0; const auto& each : cases)
         EXPECT_EQ(Prefs::getInt(concat("key", i++), -1), each.read) << each.stored;
     EXPECT_THAT(Platform::takeNotices(), IsEmpty());
+}
+
+TEST_F(PrefsTest, ATextLongerThanAnyKeyNeedsReadsAsMissingAndLeavesTheSave) {
+    const std::string longest(Prefs::longestText, '7'), tooLong = longest + '7';
+    saveCoins(1);
+    engine.reset();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database, "INSERT INTO prefs VALUES (?, ?)", -1, &insert, nullptr);
+        for (const auto& [key, value] :
+             {std::pair<std::string, std::string>("video", tooLong), {tooLong, "1"}, {"longest", longest}}) {
+            sqlite3_bind_text(insert, 1, key.data(), toInt(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, value.data(), toInt(value.size()), SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_close(database);
+    }
+    restart();
+    EXPECT_EQ(Prefs::getString("video", "none"), "none");
+    EXPECT_EQ(Prefs::getInt("video", -1), -1);
+    EXPECT_FALSE(Prefs::has(tooLong));
+    EXPECT_EQ(Prefs::getString("longest"), longest);
+    Prefs::setString("name", tooLong);
+    EXPECT_FALSE(Prefs::has("name"));
+    engine->step();
+    const Json committed = Prefs::committed();
+    EXPECT_EQ(committed.members().size(), 2);
+    EXPECT_EQ(committed["coins"], Json(1));
+    EXPECT_THAT(Platform::takeNotices(), IsEmpty());
+}
+
+TEST_F(PrefsTest, AFileThatReadsButTakesNoWritesIsSetAsideAndWrittenAfreshFromTheValuesHeld) {
+    const char* const shapes[] = {
+        "ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT key, value FROM kept",
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        "ALTER TABLE prefs ADD COLUMN extra NOT NULL DEFAULT 0",
+    };
+    for (int number = 1; const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        restart();
+        saveCoins(1);
+        Prefs::setString("name", "沧澜");
+        engine.reset();
+        {
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(database, shape, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+        }
+        restart();
+        EXPECT_EQ(Prefs::getInt("coins"), 1);
+        saveCoins(2);
+        EXPECT_EQ(Prefs::committed()["coins"], Json(2));
+        const std::string aside = "prefs.db.damaged-" + std::to_string(number++);
+        EXPECT_THAT(Platform::takeNotices(), ElementsAre(HasSubstr(aside)));
+        restart();
+        EXPECT_EQ(Prefs::getInt("coins"), 2);
+        EXPECT_EQ(Prefs::getString("name"), "沧澜");
+        EXPECT_TRUE(fs::exists(folder.path / aside));
+    }
+}
+
+TEST_F(PrefsTest, AFileLockedByAnotherIsKeptAndWrittenOnceTheLockIsGone) {
+    saveCoins(1);
+    Prefs::committed();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    saveCoins(2);
+    EXPECT_EQ(Prefs::committed()["coins"], Json(1));
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    saveCoins(3);
+    EXPECT_EQ(Prefs::committed()["coins"], Json(3));
+    EXPECT_THAT(Platform::takeNotices(), ElementsAre(HasSubstr("写入失败"), HasSubstr("恢复正常")));
+    EXPECT_FALSE(fs::exists(folder.path / "prefs.db.damaged-1"));
 }
 
 TEST_F(PrefsTest, ADamagedFileIsSetAsideUntouchedAndThePlayerIsTold) {

@@ -74,6 +74,25 @@ TEST_F(Lifecycle, DestroyingDisablesAtOnceAndEmptiesHandlesAtTheEndOfTheStep) {
     EXPECT_FALSE(parent || a || b);
 }
 
+TEST_F(Lifecycle, ObjectsDestroyedInOneStepGoOnceAndLeaveTheRestInOrder) {
+    parent->show();
+    std::vector<Ref<Object>> roots;
+    for (const char* name : {"R0", "R1", "R2", "R3", "R4"}) roots.push_back(Object::create(name));
+    Probe::takeTrace();
+    // A child before its parent, and roots here and there.
+    parent->child(0)->destroy();
+    roots[3]->destroy();
+    parent->destroy();
+    roots[1]->destroy();
+    steps();
+    EXPECT_EQ(Probe::takeTrace(), "disable:B disable:A destroy:B destroy:A ");
+    std::vector<std::string> left;
+    for (const Object* root : Object::roots()) {
+        if (root->name == "A" || root->name.starts_with('R')) left.push_back(root->name);
+    }
+    EXPECT_EQ(left, std::vector<std::string>({"R0", "R2", "R4"}));
+}
+
 TEST_F(Lifecycle, AnEmptyHandleOrABadIndexEndsOnlyItsCallback) {
     a->hooks["frame"] = [&] { a->partner->number = 1; };
     a->hooks["after"] = [&] { a->steps[-1].delay = 1; };

@@ -1,6 +1,8 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Styles.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTest.h"
@@ -54,22 +56,63 @@ TEST_F(LayoutTest, AGridClosesUpOverHiddenChildren) {
     EXPECT_EQ(grid->child(3)->position(), Vec3(-25, -15, 0));
 }
 
+/// The characters of a text, with a bar where a line ends.
+std::string linesOf(const Text& text) {
+    const std::vector<PlacedLetter>& letters = text.layout().letters;
+    std::u32string lines;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0 && letters[i].pen.y < letters[i - 1].pen.y && !lines.ends_with(U'\n')) lines += U'|';
+        lines += letters[i].character;
+    }
+    return encodeUtf8(lines);
+}
+
 TEST_F(LayoutTest, ChineseWrapsByCharacterButKeepsPunctuationAndNumbersTogether) {
     const Ref<Text> text = box("Text", canvas, {}, {80, 400})->add<Text>();
     text->wraps = true;
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六", "一二三四|五六"}, {"一二三四，五", "一二三|四，五"},         {"一二三（四）", "一二三|（四）"},
-        {"一二三1000", "一二三|1000"},     {"一<size=40>二</size>三四", "一二三|四"},
+        {"一二三四五六", "一二三|四五六"},
+        {"一二三四，五", "一二三|四，五"},
+        {"一二三（四）", "一二三|（四）"},
+        {"一二三1000", "一二三|1000"},
+        {"一<size=40>二</size>三四", "一二|三四"},
+        {"一二三四\n五", "一二三四\n五"},
+        {"一二<color=#FF0000>三四</color>五", "一二|三四五"},
     };
     for (const auto& [written, expected] : cases) {
         text->text = written;
-        const std::vector<PlacedLetter>& letters = text->layout().letters;
-        std::u32string lines;
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (i > 0 && letters[i].pen.y < letters[i - 1].pen.y) lines += U'|';
-            lines += letters[i].character;
+        EXPECT_EQ(linesOf(*text), expected);
+    }
+}
+
+/// How wide each line of a text is.
+std::vector<double> lineWidths(const Text& text) {
+    std::vector<double> widths;
+    double lastPen = 0;
+    for (const PlacedLetter& letter : text.layout().letters) {
+        if (widths.empty() || letter.pen.y < lastPen) widths.push_back(0);
+        widths.back() += letter.advance;
+        lastPen = letter.pen.y;
+    }
+    return widths;
+}
+
+// Greedy breaking leaves "请稍后再 / 试！" and "……羽毛 / 材料" at some widths: the last line of a paragraph is a
+// fragment. Spread evenly, it holds about its share.
+TEST_F(LayoutTest, AWrappedParagraphSpreadsOverItsLinesAndEndsWithNoFragment) {
+    const Ref<Text> text = box("Text", canvas, {}, {0, 400})->add<Text>();
+    text->wraps = true;
+    for (const char* written :
+         {"“钻石礼包”的支付还在等待结果，请稍后再试！", "羽毛不足，前往通关BOSS副本可以获得羽毛材料"}) {
+        text->text = written;
+        for (double width = 100; width <= 460; width += 10) {
+            Rect::of(text->object()).sizeDelta = {width, 400};
+            const std::vector<double> widths = lineWidths(*text);
+            if (widths.size() < 2) continue;
+            EXPECT_GE(widths.back(), std::ranges::max(widths) * 0.6)
+                << written << " at " << width << ": " << linesOf(*text);
+            EXPECT_LE(text->measure().x, width + 0.01);
         }
-        EXPECT_EQ(encodeUtf8(lines), expected);
     }
 }
 
@@ -82,6 +125,36 @@ TEST_F(LayoutTest, ATextShrinksToFitAndIsReadWithoutItsTags) {
 
     text->object().setPosition({0, 400, 0});
     EXPECT_TRUE(Ui::visibleTexts().empty());
+}
+
+// The settings dialog's ribbon and close button stood out behind the smaller dialog that it opened.
+TEST_F(LayoutTest, ADialogIsNotDrawnWhileALaterOneIsShownOverIt) {
+    const auto dialog = [&](const std::string& name, Vec2 size) {
+        const Ref<Object> screen = box(name, canvas, {}, {960, 540});
+        for (const char* part : {"Dimmer", "Sheet"}) box(part, screen, {}, size)->add<Image>()->object().add<Dialog>();
+        screen->hide();
+        return screen;
+    };
+    const Ref<Object> settings = dialog("Settings", {500, 300}), question = dialog("Question", {460, 260});
+    const auto alphaOf = [&](const Ref<Object>& screen) {
+        std::vector<PlacedWidget> widgets;
+        canvas->get<Canvas>()->collect(widgets);
+        const auto found = std::ranges::find_if(widgets, [&](const PlacedWidget& placed) {
+            return dynamic_cast<Image*>(placed.widget) && &placed.widget->object() == screen->child(1).get();
+        });
+        return found == widgets.end() ? -1.0 : found->appearance.tint.a;
+    };
+
+    settings->show();
+    question->show();
+    EXPECT_EQ(alphaOf(settings), 0);
+    EXPECT_EQ(alphaOf(question), 1);
+    question->hide();
+    EXPECT_EQ(alphaOf(settings), 1);
+    question->show();
+    settings->hide();
+    settings->show();
+    EXPECT_EQ(alphaOf(question), 0) << "the one opened last is in front";
 }
 
 }  // namespace

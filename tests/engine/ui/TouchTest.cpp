@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyBadge.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Styles.h"
 #include "engine/ui/Text.h"
@@ -89,6 +92,39 @@ TEST_F(TouchTest, AKeyReachesOnlyWhatAFingerWould) {
     keyed->object().setPosition({900, 0, 0});
     type("J");
     EXPECT_EQ(play(), "");
+}
+
+TEST_F(TouchTest, AKeyBadgeShowsJustWhereAPressOfItsKeyWouldAct) {
+    const Ref<Button> keyed = button("a", canvas, {});
+    keyed->keys = {"J"};
+    const Ref<Object> badge = box("Key", keyed->object(), {30, -30}, {20, 20});
+    badge->add<KeyBadge>()->key = "J";
+    badge->add<Text>()->text = "J";
+    const Ref<Object> dimmer = box("Dimmer", canvas, {}, {2000, 2000});
+    dimmer->add<Image>()->blocksTouches = true;
+    const Ref<Button> twin = button("twin", canvas, {0, 200});
+    const Ref<Object> field = box("Field", canvas, {-300, 0});
+    field->add<TextInput>([&](TextInput& made) { made.label = field->add<Text>(); });
+
+    // Each leaves the scene as the next one expects it.
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"covered", [] {}},
+        {"open", [&] { dimmer->hide(); }},
+        {"off", [&] { keyed->interactable = false; }},
+        {"off the screen", [&] { keyed->interactable = true, keyed->object().setPosition({900, 0, 0}); }},
+        {"back", [&] { keyed->object().setPosition({}); }},
+        {"after another with its key", [&] { twin->keys = {"J"}; }},
+        {"alone again", [&] { twin->keys = {}; }},
+        {"while typing", [&] { tap({-300, 0}), play(); }},
+    };
+    for (const auto& [situation, makeIt] : cases) {
+        makeIt();
+        steps();
+        const bool isShown = std::ranges::count(Ui::visibleTexts(), "J") > 0;
+        type("J");
+        EXPECT_EQ(isShown, play().starts_with("a down")) << situation;
+        EXPECT_EQ(isShown, situation == "open" || situation == "back" || situation == "alone again") << situation;
+    }
 }
 
 TEST_F(TouchTest, AHeldKeyTakesAControlThatAppearsOnlyIfThatAsksForIt) {
