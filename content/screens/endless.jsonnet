@@ -37,7 +37,7 @@ local row(i) = ui.card('Row' + i, rowSize, [
 local ranking = ui.sheet('Ranking', '波数排行', [372, 436], null, [
   ui.scroll('Window', [rowSize[0], 304], ui.column('Rows', std.makeArray(std.length(rivals), row), 4)) { at: [0, 22] },
   ui.goldCard('Mine', rowSize, [
-    ui.heading('Rank', '999', 22) { anchor: 'left', at: [36, 0], size: [52, 30] },
+    ui.heading('Rank', '未上榜', 22) { anchor: 'left', at: [38, 0], size: [54, 28] },
     head,
     name('我的战绩'),
     score,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "AndroidCalls.h"
 #include "battle/hero/Player.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
+#include "menus/chapters/BossChapter.h"
 
 namespace ember {
 namespace {
@@ -204,6 +207,31 @@ TEST_F(BossDialog, ASweepTradesDiamondsForTheRewardsAndStaysOpen) {
     EXPECT_EQ(stored("Diamond"), 5);
     EXPECT_EQ(stored("OrderWingDeb0"), 14);
     EXPECT_EQ(stored("PetFood"), 0);
+}
+
+TEST_F(BossDialog, ListsWhatAWinBringsWithEachAmountAndOnlyTheKindsItBrings) {
+    using enum ChapterMgr::Chapter::ThingType;
+    startAtMap(secondBoss);
+    chapter(firstBoss).winGains = {{Feather, 7, 7}, {Coin, 9000, 9000}, {Coin, 2200, 2750}, {Diamond, 30, 31}};
+    // The item of that kind of thing in the dialog's list, by its picture's name.
+    const auto amountOf = [](ChapterMgr::Chapter::ThingType kind) -> std::string {
+        const std::string_view good = std::array{"coin", "diamond", "food", "feather"}[static_cast<int>(kind)];
+        for (const Ref<Object>& item : Object::findAll(good, Search::All)) {
+            if (!item->isUnder(ui().capterPanel->bossChapter->object())) continue;
+            return item->isShown() ? item->findChild("Label")->get<Text>()->text : "";
+        }
+        return "no such item";
+    };
+    chapters().SelectChapter(firstBoss);
+    EXPECT_EQ(amountOf(Coin), "2200~2749");
+    EXPECT_EQ(amountOf(Diamond), "30");
+    EXPECT_EQ(amountOf(PetFood), "");
+    EXPECT_EQ(amountOf(Feather), "7");
+
+    game.tap("CapterPanel.BossChapter::Close");
+    chapters().SelectChapter(secondBoss);
+    EXPECT_EQ(amountOf(PetFood),
+              concat(chapter(secondBoss).winGains[2].minNum, "~", chapter(secondBoss).winGains[2].maxNum - 1));
 }
 
 TEST_F(BossDialog, ALateTopUpSweepsWhatWasAskedForAndStartsNoOtherChapter) {

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
@@ -39,19 +40,23 @@ TEST_F(EndlessScreen, RanksThePlayerAmongTheRivalsOrFarBehindThem) {
     data().saveAIAttackEndlessConvertWaveNums = {30, 50, 30, 20, 20, 20, 20, 20, 20, 60};
     const auto rival = [&](int i) { return "ID:" + rank.aiDatas[i].idName; };
     const std::string me = "你的排名";
+    data().curPlayerI = 2;  // who has set no record yet
 
     struct Case {
-        int best, rank;
+        int best;
+        std::string rank;
         std::vector<std::string> firstRows;
     };
+    // Without a wave there is nothing to rank; any score at all ranks, if only at the floor of the estimate.
     for (const Case& c :
-         {Case{0, 999, {rival(9), rival(1), rival(0), rival(2)}},
-          Case{5, 999, {rival(9), rival(1), rival(0), rival(2)}},
-          Case{20, 626, {rival(9), rival(1), rival(0), rival(2)}}, Case{50, 3, {rival(9), rival(1), me, rival(0)}},
-          Case{61, 1, {me, rival(9), rival(1), rival(0)}}}) {
+         {Case{0, "未上榜", {rival(9), rival(1), rival(0), rival(2)}},
+          Case{5, "999", {rival(9), rival(1), rival(0), rival(2)}},
+          Case{20, "626", {rival(9), rival(1), rival(0), rival(2)}}, Case{50, "3", {rival(9), rival(1), me, rival(0)}},
+          Case{61, "1", {me, rival(9), rival(1), rival(0)}}}) {
         data().saveAttackEndlessConvertWaveNum = c.best;
         game.tap("EndlessMode");
-        EXPECT_EQ(rank.playerRankNumText->text, concat(c.rank));
+        EXPECT_EQ(rank.playerRankNumText->text, c.rank);
+        EXPECT_EQ(rank.headImage->sprite, rank.headSprites[2]) << c.best;
         for (int row = 0; const std::string& name : c.firstRows) {
             EXPECT_EQ(rank.listContentRTF->child(row++)->findChild("NameText")->get<Text>()->text, name) << c.best;
         }

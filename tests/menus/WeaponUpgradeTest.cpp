@@ -144,6 +144,20 @@ TEST_F(UpgradePopupTest, ItShowsThePowerAndAFigureOnlyForANewThreshold) {
     }
 }
 
+TEST_F(UpgradePopupTest, EachWheelTurnsAWholeDigitAtATimeSoItsWindowShowsOneDigit) {
+    startAtHeroSelection();
+    const UpPanel& popup = *ui().upSuccessPanel;
+    showPower(0, 4567);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.frames();
+        for (const Ref<Object>& wheel : popup.powerNumIma) {
+            const double digit = Rect::of(wheel).anchoredPosition().y / 30;
+            if (wheel->isShown()) ASSERT_NEAR(digit, std::round(digit), 1e-9) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(reading(popup.powerNumIma), "4567");
+}
+
 TEST_F(UpgradePopupTest, ClosedMidwayItStartsAgainFromTheFirstWheel) {
     startAtHeroSelection();
     const UpPanel& popup = *ui().upSuccessPanel;

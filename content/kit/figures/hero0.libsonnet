@@ -102,7 +102,9 @@ local risen = guard + legs.dangle { rise: 0.8, lean: -16, twist: 0, nod: -20, ar
     carry: carry,
     strideSeconds: 0.42,
     atEase: rig.stand + legs.tall { twist: 12, armR: [-8, 24, 48, 26], armL: [-2, 24, 48, 26], wind: 20 },
-    triumph: guard + legs.tall { lean: -6, twist: -10, nod: -14, armR: [168, 4, 176, 24], armL: [-20, 15, 10, 35] },
+    // The blades part, one raised with its flat turned to the viewer and one held out, so that they never line up into a
+    // single staff.
+    triumph: guard + legs.tall { lean: -6, twist: -10, nod: -14, armR: [166, 14, 186, 26, 0, 70], armL: [45, 45, 125, 35] },
     challenge: guard { rise: -0.24, lean: 16, twist: 10, armR: [110, 60, 190, 50], armL: [20, 15, 45, 55] },
     attacks: [downCut, upCut, stab, whirl, crossCut],
     runAttacks: [m.onTheRun(carry, cut) for cut in [downCut, upCut, whirl]],

@@ -29,10 +29,11 @@ local arm(pose, angles, side, outward) =
   local swing = angles[0], elbow = angles[1], blade = angles[2];
   local out = if std.length(angles) > 3 then angles[3] else 12;
   local sweep = if std.length(angles) > 4 then angles[4] else 0;
+  local roll = if std.length(angles) > 5 then angles[5] else 0;
   {
     ['Arm' + side]: [-swing - pose.lean, outward * sweep - pose.twist, outward * out],
     ['Forearm' + side]: [-elbow, 0, 0],
-    ['Hand' + side]: [swing + elbow + 90 - blade, 0, 0],
+    ['Hand' + side]: [swing + elbow + 90 - blade, outward * roll, 0],
   };
 
 local joints(build, pose) =
@@ -80,9 +81,9 @@ local joints(build, pose) =
     twist: 0,  // draws the right shoulder back
     nod: 0,
     look: 0,
-    // [swing, elbow, blade, out, sweep]. The upper arm's swing and the blade point 0 down, 90 ahead and 180 up, and the
-    // elbow adds to the swing. The last two are optional: `out` lifts the arm from the flank, and `sweep` carries it
-    // round to its own side.
+    // [swing, elbow, blade, out, sweep, roll]. The upper arm's swing and the blade point 0 down, 90 ahead and 180 up, and
+    // the elbow adds to the swing. The last three are optional: `out` lifts the arm from the flank, `sweep` carries it
+    // round to its own side, and `roll` turns the blade about its length, so that a raised one can show its flat.
     armR: [0, 10, 100],
     armL: [0, 10, 100],
     // [ahead of the hips, off the ground, toes down (optional)]

@@ -64,10 +64,15 @@ local goodsList = ui.group('List', [
     store.goodCard(listButtons[i], looks[i], store.buy(goods[i].price, buy(i)), store.receive(goods[i].price, buy(i)))
     for i in [1, 0, 2]
   ]),
-  ui.card('Companion', [220, 68], [ui.icon('Icon', looks[2].sprite, 60) { at: [-72, 0] }] + [
-    part { at: [34, 0] }
+  // The pet again, as the hero's companion beside the stand; it is bought and marked with the pet's card.
+  ui.card('Companion', [220, 88], [
+    ui.glow('Light', 96, '#35C9C040') { at: [-72, 0] },
+    ui.icon('Icon', looks[2].sprite, 64) { at: [-72, 0] },
+    ui.row('Title', [ui.tag('Kind', looks[2].kind, 44), ui.strong('Name', looks[2].caption, 18)], 6) { at: [34, 20] },
+  ] + [
+    part { at: [34, -16] }
     for part in [store.buy(goods[2].price, buy(2)), store.receive(goods[2].price, buy(2)), store.owned()]
-  ]) { at: [-238, -218] },
+  ]) { at: [-238, -210] },
 ]) {
   components+: [{
     class: 'ShopPanel.Recommend',

@@ -2,12 +2,15 @@
 
 #include "core/ui/UiMgr.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Box.h"
 
 namespace ember {
 
+class Camera;
 class Image;
 
-/// A floating damage number. Spawned at a point of the world, it follows that point sideways on the screen.
+/// A floating damage number. Spawned at a point of the world, it follows that point sideways on the screen. Numbers
+/// that would cover each other are spread into a column, whichever body showed them.
 class UINumber : public Component {
 public:
     Table<Ref<Image>> NumImage;
@@ -26,6 +29,16 @@ public:
     void onDisable() override;
 
 private:
+    /// Around the digits that it shows, in canvas space.
+    Box shownBox() const;
+
+    /// Places every shown number for this step: the newest where its hit was, and each older one that would cover a
+    /// newer one lifted just above it. So a burst of hits stands as a column, and a number that rises into an older
+    /// one pushes it on ahead.
+    static void spreadShownNumbers(const Camera& camera);
+    /// Where it stands on the canvas when no other number is in its way.
+    Vec3 ownPlace(const Camera& camera) const;
+
     Vec3 TFWorldPosition;
     Vec3 inithurtNumLocalV3;
 };

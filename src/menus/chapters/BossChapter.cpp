@@ -50,6 +50,12 @@ void grantSweepRewards(const ChapterMgr::Chapter& chapter) {
         {{achieveType::Coin, coins}, {achieveType::PetFood, petFood}, {achieveType::Feather, feathers}});
 }
 
+/// As a roll draws it: from the least up to but not including the limit.
+std::string amountText(const ChapterMgr::Chapter::WinGain& gain) {
+    const int most = gain.maxNum - 1;
+    return most > gain.minNum ? concat(gain.minNum, "~", most) : concat(gain.minNum);
+}
+
 /// False when the diamonds do not suffice.
 bool payAndSweep(int chapterI) {
     const ChapterMgr::Chapter& chapter = ChapterMgr::self->mainChapters[chapterI];
@@ -74,6 +80,20 @@ void BossChapter::OpenBossPanel(int Level) {
     playNeedPower->text = concat("推荐战力：", chapter.needPowerNum);
     sweepText->text = concat("扫荡(", sweepBossNeedCost, "钻)");
     sweepBtn->setActive(isPassed);
+    showGains(Level);
+}
+
+void BossChapter::showGains(int chapterI) const {
+    const ChapterMgr::Chapter& chapter = ChapterMgr::self->mainChapters[chapterI];
+    for (int kind = 0; kind < avilableGet.count(); ++kind) {
+        // A later row of a kind replaces an earlier one, as in the roll.
+        const ChapterMgr::Chapter::WinGain* shown = nullptr;
+        for (const auto& gain : chapter.winGains) {
+            if (static_cast<int>(gain.thingType) == kind) shown = &gain;
+        }
+        avilableGet[kind]->setActive(shown != nullptr);
+        if (shown) avilableGet[kind]->findChild("Label")->get<Text>()->text = amountText(*shown);
+    }
 }
 
 void BossChapter::onOpen() {

@@ -12,7 +12,10 @@ class BossChapter : public Panel {
 public:
     Ref<Text> theChapterNum, playNeedCostCoin, playNeedPower, sweepText;
     Ref<Object> sweepBtn;
-    SCENE_FIELDS(theChapterNum, playNeedCostCoin, playNeedPower, sweepText, sweepBtn)
+    /// What a win brings, by kind of thing: coins, diamonds, pet food, feathers. Each has a text "Label" for its
+    /// amount.
+    Table<Ref<Object>> avilableGet;
+    SCENE_FIELDS(theChapterNum, playNeedCostCoin, playNeedPower, sweepText, sweepBtn, avilableGet)
 
     int selectLevel = 0;
     int playBossNeedCost = 0;   // coins
@@ -26,6 +29,8 @@ public:
 
 private:
     void onOpen() override;
+    /// Shows each kind of thing that a win of the chapter brings, with its amount or range.
+    void showGains(int chapterI) const;
     /// False when the coins do not suffice.
     bool payAndEnter();
 };

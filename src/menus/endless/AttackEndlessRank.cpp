@@ -20,6 +20,8 @@ int scoreOf(int rivalI) {
     return Data::self->saveAIAttackEndlessConvertWaveNums[rivalI];
 }
 
+constexpr const char* unrankedText = "未上榜";
+
 std::string scoreText(int score) {
     return concat("最高波数\n", score);
 }
@@ -35,9 +37,11 @@ void AttackEndlessRank::onEnable() {
     const int best = Data::self->saveAttackEndlessConvertWaveNum;
     const int heroI = Data::self->saveAttackEndlessPlayerI;
     const int place = placeOf(best);
-    playerRankNumText->text = concat(place + 1);
+    // Without a single wave there is no score to rank, only the estimate's floor.
+    playerRankNumText->text = best > 0 ? concat(place + 1) : unrankedText;
     playerWaveNumText->text = scoreText(best);
-    if (heroI >= 0) headImage->sprite = headSprites[heroI];
+    // Before any record the card is the player's alone, so it wears the hero about to run.
+    headImage->sprite = headSprites[heroI >= 0 ? heroI : Data::self->curPlayerI];
 
     for (int row = 0; row < listContentRTF->childCount(); ++row) {
         if (row == place) {

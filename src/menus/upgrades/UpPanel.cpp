@@ -1,6 +1,7 @@
 #include "menus/upgrades/UpPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/camera/CameraMove.h"
 #include "core/state/Data.h"
@@ -25,9 +26,18 @@ constexpr double exceedStaySeconds = 2;
 /// The distance between two digits of a wheel.
 constexpr double digitPitch = 30;
 
+/// Scrolls a wheel from 0 up to `digit` a whole digit at a time, so that its window, one digit high, never shows the
+/// halves of two.
 Tween roll(const Ref<Object>& wheel, int digit, double seconds) {
-    Rect::of(wheel).setAnchoredPosition(Vec2{});
-    return UiTween::anchored(wheel, Vec2{0, digitPitch * digit}, seconds).unscaled();
+    const auto showDigit = [wheel](double shown) { Rect::of(wheel).setAnchoredPosition(Vec2{0, digitPitch * shown}); };
+    showDigit(0);
+    return Tween::custom(wheel, seconds,
+                         [=]() -> Tween::Apply {
+                             return [=](double share) {
+                                 showDigit(std::clamp(std::round(share * digit), 0.0, static_cast<double>(digit)));
+                             };
+                         })
+        .unscaled();
 }
 
 void stopAndHide(const Table<Ref<Object>>& objects) {
