@@ -1,6 +1,11 @@
+#include <array>
+
 #include "battle/enemies/Enemy.h"
 #include "core/RunTest.h"
+#include "core/modes/AttackEndless.h"
 #include "core/modes/AttackModeBegin.h"
+#include "core/modes/RunAttackModeBegin.h"
+#include "core/state/Data.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
@@ -30,44 +35,78 @@ protected:
         return true;
     }
 
-    /// Puts the hero just before the fight with the chapter's boss.
+    /// Puts the hero just before the fight with the chapter's boss, in an arena or in a fly section.
     static void goToBossFight() {
         for (const Object* root : Object::roots()) {
             for (const auto& fight : root->getAllInChildren<AttackModeBegin>()) {
                 if (fight->_TargetEnum != AttackModeBegin::TargetEnum::KillBoss) continue;
-                Player::self->object().setPosition(fight->position() - Vec3::forward * 3);
-                return;
+                return Player::self->object().setPosition(fight->position() - Vec3::forward * 3);
+            }
+            for (const auto& flight : root->getAllInChildren<RunAttackModeBegin>()) {
+                if (!flight->enemyWaveData->isBoss) continue;
+                return Player::self->object().setPosition(flight->position() - Vec3::forward * 3);
             }
         }
     }
+
+    /// Draws the endless mode's tables until the one with that boss comes, and skips to the boss.
+    static void goToEndlessBoss(std::string_view table) {
+        AttackEndless& spawner = *Data::self->curAttackEndless;
+        while (spawner.curEnemyWaveData->object().name != table) spawner.SetNextWaveStage();
+        spawner.curEnemyWaveI = spawner.curEnemyWaveData->bossWaveI;
+    }
+
+    /// The hero cannot fall, so the fight goes on, and samples every tenth of a second, from a second and a half after
+    /// the boss's arrival, find it in the picture.
+    void expectBossInPictureThroughItsFight() {
+        constexpr double settleSeconds = 1.5, fightSeconds = 15;
+        const auto keepHeroUp = [] {
+            Player::self->curHp = Player::self->maxHp;
+            return !Enemy::fightingBosses().empty();
+        };
+        ASSERT_TRUE(game.autoplayUntil(keepHeroUp, 60));
+        game.autoplay(static_cast<int>(settleSeconds * 60));
+        int outside = 0, samples = 0;
+        for (; samples < fightSeconds * 10 && keepHeroUp(); ++samples) {
+            if (!areBossesInPicture()) ++outside;
+            game.autoplay(6);
+        }
+        EXPECT_GT(samples, 50);
+        // A boss that blinks across the arena is out of the picture for the moment that the camera takes to follow.
+        EXPECT_LE(outside, 2) << "of " << samples;
+    }
+
+    static constexpr std::array widths{720, 960, 1260};  // 4:3, 16:9 and 21:9
 };
 
-// The boss of each place that is fought on foot, at 4:3, 16:9 and 21:9. The hero cannot fall, so the fight goes on,
-// and samples every tenth of a second, from a second and a half after the boss's arrival, find it in the picture.
+// The boss of each place, at 4:3, 16:9 and 21:9: those fought on foot, and the desert's, fought on the run in a fly
+// section.
 TEST_F(Framing, EveryBossStandsInThePictureThroughItsFightAtEveryWidth) {
-    constexpr double settleSeconds = 1.5, fightSeconds = 15;
-    for (const int chapterI : {4, 9, 19, 24, 29}) {
-        for (const int width : {720, 960, 1260}) {
+    for (const int chapterI : {4, 9, 14, 19, 24, 29}) {
+        for (const int width : widths) {
             SCOPED_TRACE(testing::Message() << "chapter " << chapterI << ", " << width << " wide");
             game.options.width = width;
             game.start();
             game.chapter(chapterI);
             awaitControl();
             goToBossFight();
-            const auto keepHeroUp = [] {
-                Player::self->curHp = Player::self->maxHp;
-                return !Enemy::fightingBosses().empty();
-            };
-            ASSERT_TRUE(game.autoplayUntil(keepHeroUp, 60));
-            game.autoplay(static_cast<int>(settleSeconds * 60));
-            int outside = 0, samples = 0;
-            for (; samples < fightSeconds * 10 && keepHeroUp(); ++samples) {
-                if (!areBossesInPicture()) ++outside;
-                game.autoplay(6);
-            }
-            EXPECT_GT(samples, 50);
-            // A boss that blinks across the arena is out of the picture for the moment that the camera takes to follow.
-            EXPECT_LE(outside, 2) << "of " << samples;
+            expectBossInPictureThroughItsFight();
+            game.quit();
+            game.options.saveFolder.clear();
+        }
+    }
+}
+
+TEST_F(Framing, EveryBossOfTheEndlessModeStandsInThePictureThroughItsFightAtEveryWidth) {
+    for (const char* table : {"Serpent", "Gunship", "Roc"}) {
+        for (const int width : widths) {
+            SCOPED_TRACE(testing::Message() << table << ", " << width << " wide");
+            game.options.width = width;
+            game.start();
+            game.endless();
+            ASSERT_TRUE(game.waitFor([] { return Data::self->curAttackEndless->isCanSpawnEnemy; }));
+            goToEndlessBoss(table);
+            expectBossInPictureThroughItsFight();
             game.quit();
             game.options.saveFolder.clear();
         }

@@ -39,6 +39,22 @@ TEST_F(VideoTest, AfterwardsThePlayersMusicSettingAndAnyPauseHold) {
     EXPECT_EQ(rewards, 2);
 }
 
+TEST_F(VideoTest, APauseGivenBackWhileItPlaysLeavesTheGameStill) {
+    game.options.android.set("videoSeconds", 2);
+    start();
+    {
+        // The screen that asked for it closes under it.
+        const auto screen = PauseHold::taken();
+        play();
+        game.frames();
+    }
+    game.frames();
+    EXPECT_EQ(timeAndMusic(), frozen);
+    rest();
+    EXPECT_EQ(timeAndMusic(), running);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(VideoTest, ARequestThatEndsInAnErrorIsAnsweredAsAFailure) {
     start();
     for (const bool isSwitchedOff : {false, true}) {

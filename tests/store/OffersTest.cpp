@@ -1,5 +1,6 @@
 #include "battle/hero/Pet.h"
 #include "battle/tutorial/TeachPanel.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "menus/chapters/Capter.h"
 #include "menus/chapters/CapterPanel.h"
@@ -177,6 +178,25 @@ TEST_F(OffersTest, TheReviveBoxGivesWayWhileItsPaymentWaitsAndHonoursALateSucces
     EXPECT_FALSE(game.isShown("DeadPanel"));
     EXPECT_TRUE(isHeroAlive());
     EXPECT_THAT(takeCalls("setChargeId"), ElementsAre(32));
+}
+
+TEST_F(OffersTest, TheBuyButtonThatTakesTheHeartsPlaceSleepsThroughTheTapsMeantForTheHeart) {
+    openReviveBox("100_1_3");
+    const Vec2 spot = game.findControl("ReviveGift/Sheet/Tap")->point;
+    const Ref<Control> buy = UiMgr::self->object().findChild("ReviveGift/Sheet/Buy")->get<Control>();
+    for (int tap = 0; tap < 4; ++tap) {
+        game.tap(spot);
+        game.frames(2);
+    }
+    EXPECT_TRUE(buy->isShown());
+    EXPECT_FALSE(buy->interactable) << "it looks asleep";
+    EXPECT_THAT(takeCalls("doCharge"), IsEmpty());
+    EXPECT_FALSE(game.state().paying);
+
+    game.seconds(0.5);
+    EXPECT_TRUE(buy->interactable);
+    game.tap(spot);
+    EXPECT_EQ(takeCalls("doCharge").size(), 1U);
 }
 
 TEST_F(OffersTest, TheReviveBoxRunsOutIntoTheDeathScreen) {

@@ -60,6 +60,7 @@ Json MonkeyReport::toJson() const {
     Json rules = Json::array();
     for (const std::string& rule : broken) rules.push(rule);
     json.set("broken", std::move(rules));
+    json.set("coveredSteps", coveredSteps);
     return json;
 }
 
@@ -74,6 +75,7 @@ Monkey::~Monkey() {
 MonkeyReport Monkey::run(int steps) {
     report_ = {};
     lastFrame_ = Clock::frameCount();
+    coverWatch_ = {};
     while (report_.steps < steps) {
         act();
         noteCalls();
@@ -83,11 +85,13 @@ MonkeyReport Monkey::run(int steps) {
     }
     report_.isRecovered = recover();
     report_.errors = game_.errors();
+    report_.coveredSteps = coverWatch_.coveredSteps();
     return report_;
 }
 
 void Monkey::checkRules() {
     const Ref<Data> data = Data::self;
+    if (const auto breach = coverWatch_.afterStep()) breakRule(*breach);
     const Ref<UiMgr> ui = UiMgr::self;
     if (!data || !ui) return;
     // Its way out would leave the run with no victory.

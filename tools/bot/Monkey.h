@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/CoverWatch.h"
 #include "engine/base/Json.h"
 
 namespace ember {
@@ -25,11 +26,15 @@ struct MonkeyReport {
     int restarts = 0;
     /// Callbacks that failed.
     int errors = 0;
+    /// Each time that the game broke a rule that the monkey checks at every step, with the step.
+    std::vector<std::string> breaches;
     bool isRecovered = false;
     /// Where the game stood when it did not come back.
     std::string stuck;
     /// Each time that a step broke a rule that must hold whatever was done, with the step: the first few of them.
     std::vector<std::string> broken;
+    /// Steps that ended with something that takes touches over the HUD.
+    int coveredSteps = 0;
 
     Json toJson() const;
 };
@@ -66,8 +71,8 @@ private:
     void owe(Answer answer);
     void sendDueAnswers(bool isEverythingDue);
 
-    /// What must hold after every step, whatever was done before it: a won run shows no pause sheet, and the rules
-    /// of purchases below.
+    /// What must hold after every step, whatever was done before it: the battle does not run under what takes touches
+    /// (`CoverWatch`), a won run shows no pause sheet, and the rules of purchases below.
     void checkRules();
     void breakRule(std::string_view what);
 
@@ -101,6 +106,7 @@ private:
     double between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
 
     Session& game_;
+    CoverWatch coverWatch_;
     std::mt19937_64 random_;
     std::vector<Answer> owed_;
     std::string advertReceiver_;

@@ -168,8 +168,9 @@ local touchZone(size, flies) = {
     fighter+:: { deadEffect: bossDeath },
     physics+:: { mass: 20 },
   },
-  // A boss of the fly sections stays `ahead` of the hero, from its entrance on.
-  runBoss(name, ahead):: $.boss(name) + shots.pacedInEndless + {
+  // A boss of the fly sections comes up `ahead` of the hero, and keeps pace with them in every mode: left behind, it
+  // would fight from out of the picture.
+  runBoss(name, ahead):: $.boss(name) + shots.paced + {
     fighter+:: { hurtIgnoreForceType: 'IgnoreV3', deadIgnoreForceType: 'IgnoreV3', isFlyEnemy: true },
     children+: [cues.appear(0, ahead) { name: 'Entrance' }],
   },

@@ -16,8 +16,8 @@ local flying(speed) = { attackMode: 'Collider', speed: speed / 2 };
   fireball(radius):: $.solid([s.sphere(radius, danger) + f.lit, s.sphere([radius * 1.2, radius * 0.65, radius * 0.65], f.heat) + f.lit]) {
     children: [fx.trail(f.ember, radius * 3.5)],
   },
-  // Add one to a flyer or its shot, so that its speeds count from the running hero. A boss's keeps pace only in the
-  // endless mode: in a chapter the hero can stop and fight it.
+  // Add one to a flyer or its shot, so that its speeds count from the running hero. A boss's shot keeps pace only in
+  // the endless mode: in a chapter the hero can stop, and let it by.
   paced:: { components+: [{ class: 'SyncMove' }] },
   pacedInEndless:: { components+: [{ class: 'FollowMove' }] },
 

@@ -1,29 +1,28 @@
 #include "battle/results/DeadPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/hero/Player.h"
 #include "battle/hud/BattleLog.h"
 #include "battle/hud/GamePanel.h"
 #include "core/run/RunExit.h"
 #include "core/state/Data.h"
-#include "core/ui/TipMessage.h"
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "menus/upgrades/UpPanel.h"
 #include "menus/upgrades/WeaponUpPanel.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
 #include "services/payment/Payment.h"
 #include "services/sdk/Interstitial.h"
-#include "store/bags/SuperAwakeBuyBag.h"
-#include "store/bags/TreasureBuyBag.h"
 #include "store/gifts/DoubleGiftBoxManager.h"
 #include "store/offers/GiftPanel.h"
 #include "store/purchase/ChannelPrice.h"
-#include "store/purchase/SecondSure.h"
 
 namespace ember {
 namespace {
@@ -99,11 +98,16 @@ void DeadPanel::revive() {
 }
 
 void DeadPanel::returnToBattle() {
-    // The screens that its buttons lead to, and the dialogs that those may have opened.
-    UiMgr& ui = *UiMgr::self;
-    const Ref<Component> over[] = {ui.WeaponUpPanelTF, ui.giftPanel,      ui.upSuccessPanel,  ui.secondSurePanel,
-                                   ui.tipMessage,      ui.treasureBuyBag, ui.superAwakeBuyBag};
-    for (const Ref<Component>& screen : over) screen->hide();
+    // What its buttons led to, and whatever that opened in turn, stands in front of it. A sheet of the Android side is
+    // not a screen of the game: an advert that plays runs to its end, and the battle waits for it.
+    std::vector<Ref<Object>> over;
+    const std::vector<Canvas*> layers = Canvas::layers();
+    const auto own = std::ranges::find(layers, get<Canvas>().get());
+    for (auto layer = own == layers.end() ? own : std::next(own); layer != layers.end(); ++layer) {
+        Object& screen = (*layer)->object();
+        if (screen.parent() == object().parent()) over.push_back(screen);
+    }
+    for (auto screen = over.rbegin(); screen != over.rend(); ++screen) (*screen)->hide();
     UiSound::battleMusic();
     hide();
 }

@@ -12,6 +12,9 @@ class Camera;
 /// at any width of the screen: both rigs step back, aside and up by it during a boss's fight.
 class BossFraming {
 public:
+    /// Factor on a rig's damping while it frames a boss: it keeps up with a leap, and steps back quickly to take it in.
+    static constexpr double hurry = 5;
+
     /// While no boss fights, none. `target` is what the camera follows, and `depth` and `height` are its usual offsets
     /// from it on x and y.
     static std::optional<BossFraming> of(const Camera& lens, const Vec3& target, double depth, double height);

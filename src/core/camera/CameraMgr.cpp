@@ -32,20 +32,25 @@ CameraMgr& CameraMgr::showOrCreate() {
 
 void CameraMgr::onAfterFrame() {
     if (!followTargetTF) return;
+    const double delta = isIgnoreTimescale_ ? TimeMgr::unscaledDeltaTime() : TimeMgr::deltaTime();
     if (curChangeAttachV3Duration_ < changeAttachV3Duration_) {
-        curChangeAttachV3Duration_ += TimeMgr::deltaTime();
+        curChangeAttachV3Duration_ += delta;
         attachV3 = lerp(fromAttachV3_, toAttachV3_, curChangeAttachV3Duration_ / changeAttachV3Duration_);
     }
     const Vec3 target = followTargetTF->position();
-    Vec3 goal = target + attachV3;
-    const auto lens = mainCameraTF ? mainCameraTF->get<Camera>() : nullptr;
-    if (const auto framing = lens ? BossFraming::of(*lens, target, attachV3.x, attachV3.y) : std::nullopt) {
-        goal = target + Vec3{framing->depth(), attachV3.y + framing->riseAt(framing->depth()), framing->lead()};
-    } else if (isSmallJump(goal.y - position().y)) {
-        goal.y = position().y;
-    }
+    const std::optional<Vec3> framed = framedGoal(target);
+    Vec3 goal = framed.value_or(target + attachV3);
+    if (!framed && isSmallJump(goal.y - position().y)) goal.y = position().y;
     if (Data::self->isCoinGain) goal += coinChapterOffset;
-    object().setPosition(lerp(position(), goal, cameraMove * TimeMgr::deltaTime()));
+    const double pace = framed ? cameraMove * BossFraming::hurry : cameraMove;
+    object().setPosition(lerp(position(), goal, pace * delta));
+}
+
+std::optional<Vec3> CameraMgr::framedGoal(const Vec3& target) const {
+    const auto lens = mainCameraTF ? mainCameraTF->get<Camera>() : nullptr;
+    const auto framing = lens ? BossFraming::of(*lens, target, attachV3.x, attachV3.y) : std::nullopt;
+    if (!framing) return {};
+    return target + Vec3{framing->depth(), attachV3.y + framing->riseAt(framing->depth()), framing->lead()};
 }
 
 bool CameraMgr::isSmallJump(double rise) const {
@@ -54,10 +59,16 @@ bool CameraMgr::isSmallJump(double rise) const {
     return rise > 0 && rise <= maxFollowLimitY && !hero->curIsDisControl && !hero->curIsCollideGround;
 }
 
+void CameraMgr::SetFollowTarget(Ref<Object> targetTF, bool isIgnoreTimescale) {
+    followTargetTF = targetTF;
+    isIgnoreTimescale_ = isIgnoreTimescale;
+}
+
 void CameraMgr::SetLookPosition(const Vec3& point, double duration, bool isIgnoreTimescale) {
     Tween::killAll(object());
-    if (duration <= 0) return object().setPosition(point + attachV3);
-    Tween::move(object(), point + attachV3, duration).ease(Ease::Linear).unscaled(isIgnoreTimescale);
+    const Vec3 goal = framedGoal(point).value_or(point + attachV3);
+    if (duration <= 0) return object().setPosition(goal);
+    Tween::move(object(), goal, duration).ease(Ease::Linear).unscaled(isIgnoreTimescale);
 }
 
 void CameraMgr::cutTo(Ref<Object> targetTF) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/camera/Shake.h"
 #include "engine/scene/Component.h"
 
@@ -24,8 +26,9 @@ public:
     void onCreate() override { self = this; }
     void onAfterFrame() override;
 
-    /// With none, the rig holds still.
-    void SetFollowTarget(Ref<Object> targetTF) { followTargetTF = targetTF; }
+    /// With none, the rig holds still. Ignoring the time scale, it follows while the world stands still too.
+    void SetFollowTarget(Ref<Object> targetTF, bool isIgnoreTimescale = false);
+    /// Puts the rig where following the point would take it, at once or by a linear tween.
     void SetLookPosition(const Vec3& point, double duration = 0, bool isIgnoreTimescale = false);
     /// Follows the target, and jumps there.
     void cutTo(Ref<Object> targetTF);
@@ -35,7 +38,11 @@ public:
     void SetShake() { shake_.start(*this, cameraParentTF); }
 
 private:
+    /// Stepped back from the usual offset while a boss fights, so that the bosses and the hero stand in the picture.
+    std::optional<Vec3> framedGoal(const Vec3& target) const;
     bool isSmallJump(double rise) const;
+
+    bool isIgnoreTimescale_ = false;
 
     Vec3 fromAttachV3_, toAttachV3_;
     double changeAttachV3Duration_ = 0, curChangeAttachV3Duration_ = 0;

@@ -19,8 +19,6 @@ constexpr double onWall = 1.5, carried = 10, falling = 8, centring = 0.08, zoomi
 constexpr double entryMargin = 3, exitMargin = 4;
 constexpr double entryFocus = 4;  // where it looks while it closes in, from the room's start
 constexpr double settledDepth = 0.5, exitEdge = 1;
-/// Factor on the damping while a boss fights: the camera keeps up with a leap, and steps back quickly to take it in.
-constexpr double steppingBack = 5;
 
 /// The zoom's slow motion bypasses the counted pause, but must not lift one.
 void setTimeScaleUnlessPaused(double scale) {
@@ -92,7 +90,7 @@ void CameraMove::onAfterFrame() {
         deepth = lerp(deepth, savedeepth, damping);
     }
     // A boss's leap is quick, and the camera must keep up with it.
-    follow(*Player::self, isFramingBosses ? damping * steppingBack : damping);
+    follow(*Player::self, isFramingBosses ? damping * BossFraming::hurry : damping);
 }
 
 bool CameraMove::findTarget() {
@@ -137,9 +135,9 @@ bool CameraMove::frameBosses(double damping) {
         return false;
     }
     // It hurries back to see all, and closes in gently.
-    deepth = lerp(deepth, framing->depth(), framing->depth() > deepth ? damping * steppingBack : damping);
-    wide = lerp(wide, framing->lead(), damping * steppingBack);
-    rise_ = lerp(rise_, framing->riseAt(deepth), damping * steppingBack);
+    deepth = lerp(deepth, framing->depth(), framing->depth() > deepth ? damping * BossFraming::hurry : damping);
+    wide = lerp(wide, framing->lead(), damping * BossFraming::hurry);
+    rise_ = lerp(rise_, framing->riseAt(deepth), damping * BossFraming::hurry);
     return true;
 }
 

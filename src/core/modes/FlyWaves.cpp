@@ -102,6 +102,8 @@ Sequence FlyWaves::StartSetBoss(Template bossObj, PositionType positionType) {
     }
     co_await unscaledSeconds(bossPanSeconds);
     hud->SetShowBossCome();
+    // It may rise out of the close-up as it comes in, and the rig takes it in while the world stands still.
+    if (staging().showsBoss && boss) rig->SetFollowTarget(boss->object(), true);
     co_await until([boss] { return !boss || !boss->isShown() || boss->curStateType != RunEnemy::StateType::Born; });
 
     if (staging().showsBoss) {

@@ -51,6 +51,10 @@ void UiMgr::onFrame() {
     if (Clock::frameCount() % framesPerMultiTouchCheck == 0) refreshMultiTouch();
 }
 
+void UiMgr::onAfterFrame() {
+    battleCover_.refresh();
+}
+
 void UiMgr::handleBackKey() {
     if (teachPanel && teachPanel->isTeaching) return;
     const auto close = PanelAction.top();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/state/OfferTable.h"
+#include "core/ui/BattleCover.h"
 #include "core/ui/HeldStack.h"
 #include "core/ui/LogUiPos.h"
 #include "engine/scene/Asset.h"
@@ -215,6 +216,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onAfterFrame() override;
 
     /// Recomputes `uselessData` from the save.
     void setFightingPower();
@@ -255,6 +257,8 @@ public:
 private:
     void handleBackKey();
     void refreshMultiTouch();
+
+    BattleCover battleCover_;
 };
 
 }  // namespace ember

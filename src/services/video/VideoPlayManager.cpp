@@ -18,19 +18,18 @@
 namespace ember {
 namespace {
 
-/// While the game stands still for a video: for how long it has.
+/// While the game stands still for a video: for how long it has. The video holds one count of the counted pause
+/// meanwhile, so that a screen that gives back its own pause under the video does not set the game running.
 Static<std::optional<double>> secondsWaited;
 
 void holdGame() {
-    secondsWaited = 0;
-    Clock::setTimeScale(0);
+    if (!std::exchange(*secondsWaited, 0)) TimeScaleTool::SetPause(true);
     Data::self->SetBgAudioVolume(0);
 }
 
 void resumeGame() {
     if (!std::exchange(*secondsWaited, std::nullopt)) return;
-    // The screen that asked, or the reward popup, may hold a pause.
-    Clock::setTimeScale(TimeScaleTool::GetCurIsPause() ? 0 : TimeScaleTool::normalTimeScale());
+    TimeScaleTool::SetPause(false);
     Data::self->SetBgAudioVolume(Data::self->saveIsMusic ? 1 : 0);
 }
 

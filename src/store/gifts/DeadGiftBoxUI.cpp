@@ -7,6 +7,7 @@
 #include "core/ui/UiMgr.h"
 #include "core/ui/UiSound.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "services/logs/Logment.h"
 #include "services/payment/PayPoint.h"
@@ -19,6 +20,8 @@ namespace ember {
 namespace {
 
 constexpr int tapsToFill = 20;
+/// The buy button comes where the player has been tapping the heart, so it sleeps a while first.
+constexpr double buyWakesAfter = 0.5;
 /// What it sells, as its buy button says: not the pay point's other goods.
 constexpr const char* reviveName = "复活";
 
@@ -38,11 +41,15 @@ void DeadGiftBoxUI::onEnable() {
     showTime();
     ClickButton->show();
     BuyButton->hide();
+    buyWakesAt_ = 0;
+    buyButton()->interactable = true;
 }
 
 void DeadGiftBoxUI::onFrame() {
     if (Player::isRunWon()) return ReviveFail();
-    remainingTime_ = std::max(remainingTime_ - TimeMgr::deltaTime(), 0.0);
+    if (TimeMgr::unscaledTime() >= buyWakesAt_) buyButton()->interactable = true;
+    // The battle stands still under the box, and the clock runs on.
+    remainingTime_ = std::max(remainingTime_ - TimeMgr::unscaledDeltaTime(), 0.0);
     showTime();
     if (remainingTime_ <= 0) ReviveFail();
 }
@@ -60,6 +67,12 @@ void DeadGiftBoxUI::BtnClick() {
     if (count_ < DeadGiftBoxDataManager::clickTimes) return;
     ClickButton->hide();
     BuyButton->show();
+    buyButton()->interactable = false;
+    buyWakesAt_ = TimeMgr::unscaledTime() + buyWakesAfter;
+}
+
+Ref<Control> DeadGiftBoxUI::buyButton() const {
+    return BuyButton->get<Control>();
 }
 
 void DeadGiftBoxUI::BtnBuyGift() {

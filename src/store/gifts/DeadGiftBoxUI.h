@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Control;
 class Image;
 
 /// A last chance between the hero's death and the death screen: tap the heart full before the time is up, or pay.
@@ -29,12 +30,14 @@ public:
 
 private:
     void showTime() const;
+    Ref<Control> buyButton() const;
     void ReviveSuccess();
     void ReviveFail();
 
     double remainingTime_ = 0;
     int count_ = 0;
-    int purchase_ = 0;  // the request of its revive, handed to the death screen when this gives way to it
+    double buyWakesAt_ = 0;  // in unscaled time
+    int purchase_ = 0;       // the request of its revive, handed to the death screen when this gives way to it
 };
 
 }  // namespace ember

@@ -153,7 +153,8 @@ TEST_F(HudShield, WhileTheStoresSheetAsksTheRunWaitsForThePlayersAnswer) {
     startInFight();
     game.key("L");
     game.seconds(PaymentWait::patienceSeconds + 30);
-    EXPECT_EQ(game.state().pauses, 1) << "the time on the store's own screen is the player's";
+    // The HUD's own, for the time on the store's own screen is the player's, and the battle's under the sheet.
+    EXPECT_EQ(game.state().pauses, 2);
     EXPECT_TRUE(game.sees("正在购买：10个护盾"));
     EXPECT_FALSE(game.sees(PaymentWait::gaveUpHeading));
 

@@ -2,8 +2,10 @@
 #include "battle/results/DeadPanel.h"
 #include "battle/results/RewardBox.h"
 #include "battle/results/WinPanel.h"
+#include "bot/CoverWatch.h"
 #include "core/run/ChapterMgr.h"
 #include "core/run/RunExit.h"
+#include "core/ui/BattleCover.h"
 #include "desktop/android/AndroidStandIn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Screen.h"
@@ -17,6 +19,8 @@ namespace ember {
 namespace {
 
 constexpr int fatal = 1'000'000;
+/// The death screen's own, and the battle's for what stands over the HUD.
+constexpr int deathScreenPauses = 2;
 
 class DeathScreen : public HudTest {
 protected:
@@ -40,7 +44,7 @@ TEST_F(DeathScreen, OnlyAPaidReviveGoesOnAndTheRunIsNotLeftWhileItIsAwaited) {
     game.key("Escape");
     answer("0");
     EXPECT_TRUE(game.isShown("DeadPanel"));
-    EXPECT_EQ(game.state().pauses, 1);
+    EXPECT_EQ(game.state().pauses, deathScreenPauses);
 
     game.tap("DeadPanel::Relive");
     answer("1");
@@ -119,6 +123,58 @@ TEST_F(DeathScreen, ShowsWhatFitsTheModeAndThePlayer) {
     EXPECT_THAT(groups(), testing::ElementsAre(true, false, false));
     EXPECT_FALSE(game.findControl("DeadPanel::VipRelive") || game.findControl("DeadPanel::BecomeStrong"));
 }
+
+/// A road from the death screen to what stands over it when a revive that was paid for earlier comes.
+struct RoadOver {
+    const char* name;
+    const char* android;  // the stand-in's settings
+    std::vector<const char*> taps;
+};
+
+const RoadOver roadsOver[] = {
+    {"AVideoThatPlays",
+     R"({"payment": "never", "video": "success", "videoSeconds": 20})",
+     {"DeadPanel::VipRelive", "GiftPanel::BtnOfFree"}},
+    {"AVideoThatFailed",
+     R"({"payment": "never", "video": "failure"})",
+     {"DeadPanel::VipRelive", "GiftPanel::BtnOfFree"}},
+    {"TheStoreFromTheWeaponScreen",
+     R"({"payment": "never"})",
+     {"DeadPanel::BecomeStrong", "WeaponUpgrade/Header/Extras/Wallets/Coins"}},
+    // The store turns the top-up away while the revive waits, and says so over itself.
+    {"ATipOverTheStore",
+     R"({"payment": "never"})",
+     {"DeadPanel::BecomeStrong", "WeaponUpgrade/Header/Extras/Wallets/Coins", "Shop/Front/Currencies/0"}},
+};
+
+class LateRevive : public DeathScreen, public testing::WithParamInterface<RoadOver> {};
+
+TEST_P(LateRevive, ClosesWhatStandsOverTheDeathScreenAndTheBattleWaitsForWhatItCannotClose) {
+    game.options.android = *Json::parse(GetParam().android);
+    startInFight();
+    die();
+    game.tap("DeadPanel::Relive");
+    for (const char* control : GetParam().taps) {
+        game.tap(control);
+        game.seconds(0.5);
+    }
+    CoverWatch watch;
+    std::vector<std::string> breaches;
+    game.afterEachStep = [&] {
+        if (auto breach = watch.afterStep()) breaches.push_back(std::move(*breach));
+    };
+    answer("1");
+    EXPECT_EQ(hero().curHp, hero().maxHp);
+    // A video's reward shows once it has played.
+    ASSERT_TRUE(game.waitFor([this] { return !BattleCover::isCovered() && game.state().pauses == 0; }, 30));
+    game.afterEachStep = nullptr;
+    EXPECT_THAT(breaches, testing::IsEmpty());
+    EXPECT_EQ(game.state().screens, Table<std::string>{"GamePanel"});
+    EXPECT_EQ(data().bgAS->clip, UiMgr::self->gameBgAudioClip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LateRevive, testing::ValuesIn(roadsOver),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class VictoryScreen : public HudTest {
 protected:
