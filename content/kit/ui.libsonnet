@@ -347,12 +347,32 @@ colors {
   // Goes over its parent screen's models: for buttons and texts that a model would cover.
   overlay(name, children):: ui.screen(name, [], children) { active: true },
 
+  // What a purchase waits for, along the top of the screen, above the top of any dialog: a page leaves that room in
+  // place of its title, between its back button and its wallets, and every other screen leaves it across its middle. It
+  // stops no touch. The code writes both lines.
+  waitBand(name, width, view):: ui.image(name, 'ui/band', [width, 38], [
+    ui.strong('Title', '', 15) { align: 'Left', anchor: 'topLeft', pivot: [0, 1], at: [12, -2], size: [width - 20, 18] },
+    // A long notice takes a second line, over the bottom of the top bar.
+    ui.paragraph('Line', '', [width - 20, 31], 13) { align: 'TopLeft', anchor: 'topLeft', pivot: [0, 1], at: [12, -20], color: colors.paleGold, style+: { lineSpacing: 1.15 } },
+  ]) {
+    anchor: 'top',
+    at: [0, -23],
+    image+: { blocksTouches: false },
+    components+: [{ class: 'PaymentWaitView', title: 'Title', line: 'Line' } + view],
+  },
+  local pageBand(isFirst) = ui.waitBand('PayWait', 200, { isPageBand: true, covers: '../Title' }) {
+    anchor: 'topLeft',
+    pivot: [0, 0.5],
+    at: [if isFirst then 16 else 82, -23],
+    active: false,
+  },
   // The bar along the top of a page: 'Back', 'Title', and `extras` (wallets) at the right. It is 58 high.
   header(title, onBack, extras=[]):: ui.image('Header', 'ui/header', [0, 64], [
     ui.image('Plate', 'ui/title_plate', [156 + 27 * std.length(title), 64]) { anchor: 'topLeft', pivot: [0, 1] },
     if onBack != null then ui.back(onBack),
     ui.heading('Title', title, 26) { anchor: 'topLeft', align: 'Left', at: [if onBack == null then 28 else 88, -29], size: [220, 40] },
     ui.row('Extras', extras, 6) { anchor: 'topRight', pivot: [1, 0.5], at: [-10, -28] },
+    pageBand(onBack == null),
   ]) { anchor: 'fillTop', pivot: [0.5, 1] },
   // A whole screen: backdrop, children, header. Keep what matters within the middle 720 units, or anchor it to an edge.
   page(name, title, onBack, components=[], children=[], extras=[], backdrop='backdrops/menu')::

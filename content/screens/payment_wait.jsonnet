@@ -1,13 +1,6 @@
-// Over every screen: what a purchase waits for when the screen that asked has no band of its own, or has closed. It
-// lies just under the pages' top bar, clear of their titles and wallets, and stops no touch.
+// Over every screen that is not a page: what a purchase waits for when the screen that asked has no band of its own,
+// or has closed, or lies under another. It stops no touch. It stands along the top, above the top of any dialog, or
+// where the screen in front keeps its own things there, just under them.
 local ui = import 'kit/ui.libsonnet';
 
-ui.overlay('PaymentWait', [
-  ui.band('Band', [440, 54], [
-    ui.paragraph('Line', '', [400, 46], 15) { color: ui.paleGold, style+: { lineSpacing: 1.2 } },
-  ]) {
-    anchor: 'top',
-    at: [0, -94],
-    components+: [{ class: 'PaymentWaitView', line: 'Line', isShared: true }],
-  },
-])
+ui.overlay('PaymentWait', [ui.waitBand('Band', 300, { isShared: true, heights: [23, 104] })])

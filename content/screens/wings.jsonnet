@@ -87,7 +87,10 @@ ui.page('WingScreen', '选择翅膀', ui.call(screen + '::goBack'), extras=[kit.
   }),
 ], children=[
   // Spread wings need room from the side buttons at 4:3, where the picker below has none to spare.
-  kit.left('Left', [kit.stage(y=-146) { at: [34, 0] }, turntable { at: [34, 10] }, picker]),
+  kit.left('Left', [kit.stage(y=-136) { at: [34, 0] }, turntable { at: [34, 20] }, picker]),
+  // Where the guide's lessons stand: across the middle of the left half, on the hero's stand below its feet and above
+  // the wings, in words narrow enough to keep clear of the panel at 4:3.
+  ui.box('GuideSpot', [180, 0]) { anchor: [0.35, 0.5], at: [-86, -158] },
   kit.right('Right', [
     kit.panel(null, [
       ui.ribbon('Ribbon', '', 280) { anchor: 'top', at: [0, -6] },

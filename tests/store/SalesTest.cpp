@@ -213,7 +213,9 @@ TEST_P(SalesTest, OnlyASuccessGivesTheGoods) {
 
     tapThrough(sale.taps);
     ASSERT_NO_FATAL_FAILURE(pressOnToPayment());
-    EXPECT_TRUE(game.sees("正在购买")) << "the request says from the tap that it waits";
+    EXPECT_THAT(game.seenPaymentWords(), testing::HasSubstr("正在购买"))
+        << "the request says from the tap that it waits";
+    EXPECT_THAT(coveredByTheBand(), testing::IsEmpty());
     game.seconds(1);
     EXPECT_THAT(gainsSince(before), testing::IsEmpty()) << "without an answer";
     answerPayment(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "GameTest.h"
@@ -7,6 +9,13 @@
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "desktop/android/AndroidStandIn.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "services/payment/Payment.h"
+#include "services/payment/PaymentWaitView.h"
 
 namespace ember {
 
@@ -55,6 +64,44 @@ protected:
     }
     void waitOutRewards() {
         ASSERT_TRUE(game.waitFor([this] { return !game.isShown("AchievePanel"); }));
+    }
+    /// What the player reads or taps that the band of the purchase in flight covers: texts, pictures and controls of
+    /// the page in front and of every screen that is up over it, each with where it stands. What the band holds, and
+    /// the bars it lies on, do not count.
+    static std::vector<std::string> coveredByTheBand() {
+        const Ref<PaymentWaitView> band = Payment::self->shownView();
+        if (!band) return {"no band says it"};
+        // A long line reaches below the band, from the top of its room down.
+        const Box own = Rect::of(band->object()).worldBox(), room = band->line->rect().worldBox();
+        const Box line{{room.min.x, room.max.y - band->line->measure().y}, room.max};
+        const Box covering{{std::min(own.min.x, line.min.x), std::min(own.min.y, line.min.y)},
+                           {std::max(own.max.x, line.max.x), std::max(own.max.y, line.max.y)}};
+        const Object* root = &band->object();
+        while (root->parent()) root = root->parent().get();
+        const std::vector<Object*>& screens = root->children();
+        // A page hides what is drawn before it.
+        auto front = std::ranges::find_if(screens.rbegin(), screens.rend(), [](const Object* screen) {
+            const Ref<Object> backdrop = screen->findChild("Backdrop");
+            return screen->isShown() && backdrop && backdrop->isShown();
+        });
+        std::vector<std::string> covered;
+        for (auto screen = front == screens.rend() ? screens.begin() : std::prev(front.base()); screen != screens.end();
+             ++screen) {
+            if (!(*screen)->isShown()) continue;
+            for (const auto& rect : (*screen)->getAllInChildren<Rect>()) {
+                const Object& object = rect->object();
+                if (object.isUnder(band->object()) || band->object().isUnder(object)) continue;
+                const auto text = object.get<Text>();
+                const auto image = object.get<Image>();
+                const bool isRead = (text && !text->plainText().empty()) || (image && image->keepsAspect);
+                const Box box = rect->worldBox();
+                if ((isRead || object.get<Control>()) && !box.within(covering).isEmpty()) {
+                    covered.push_back(
+                        concat(object.path(), " ", box.min.x, " ", box.min.y, " to ", box.max.x, " ", box.max.y));
+                }
+            }
+        }
+        return covered;
     }
     /// The first argument of each call of that method since the last look at the calls.
     std::vector<int> takeCalls(std::string_view method) {

@@ -101,6 +101,7 @@ void Monkey::checkRules() {
     if (!Payment::self) return;
     checkLedger();
     checkPaymentWords();
+    checkPaymentWaitIsSeen();
 }
 
 void Monkey::breakRule(std::string_view what) {

@@ -89,6 +89,8 @@ private:
     /// A request says from its first step that it waits, says so once its wait has passed its bound, and leaves no
     /// word of waiting behind once answered.
     void checkPaymentWords();
+    /// At every step of a wait within its bound, the view that says so is up, says it, and no page covers it.
+    void checkPaymentWaitIsSeen();
     /// What the last step showed of purchases; a new game starts it afresh.
     struct Purchases {
         const Payment* bridge = nullptr;  // of the game that it was seen in

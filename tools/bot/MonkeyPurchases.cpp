@@ -3,10 +3,13 @@
 
 #include "battle/hero/Player.h"
 #include "bot/Monkey.h"
+#include "core/run/LoadPanel.h"
 #include "core/state/Data.h"
 #include "core/ui/UiMgr.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Android.h"
 #include "services/payment/Payment.h"
+#include "services/payment/PaymentWaitView.h"
 #include "session/Session.h"
 
 namespace ember {
@@ -59,6 +62,20 @@ void Monkey::checkLedger() {
     seen_.payNum = now.payNum;
     seen_.kept = now.kept;
     seen_.isHeroDead = isHeroDead;
+}
+
+void Monkey::checkPaymentWaitIsSeen() {
+    const PaymentRequest* waiting = Payment::self->inFlight();
+    if (!waiting || !waiting->isWithinPatience() || Android::coversGame()) return;
+    const auto loading = UiMgr::self->loadPanel;
+    if (loading && loading->isShown()) return;
+    const Ref<PaymentWaitView> view = Payment::self->shownView();
+    const std::string words = game_.seenPaymentWords();
+    if (!view || (!view->isNoticing() && words.find(PaymentWait::buying(waiting->good)) == std::string::npos) ||
+        words.empty()) {
+        breakRule(concat("the wait for “", waiting->good, "” was said nowhere that could be seen (its band: ",
+                         view ? view->object().path() : "none", ")"));
+    }
 }
 
 void Monkey::checkPaymentWords() {

@@ -14,9 +14,30 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Text.h"
+#include "services/payment/Payment.h"
+#include "services/payment/PaymentWaitView.h"
 
 namespace ember {
 namespace {
+
+/// A page: a screen with a backdrop of its own, which hides every screen drawn before it.
+bool isPage(const Object& screen) {
+    const Ref<Object> backdrop = screen.findChild("Backdrop");
+    return backdrop && backdrop->isShown();
+}
+
+/// Some page that is up is drawn after the screen of `object`. Screens are the children of a root, in drawing order.
+bool isUnderAPage(const Object& object) {
+    const Object* screen = &object;
+    while (screen->parent() && screen->parent()->parent()) screen = screen->parent().get();
+    if (!screen->parent()) return false;
+    const std::vector<Object*>& screens = screen->parent()->children();
+    for (auto later = screens.rbegin(); later != screens.rend() && *later != screen; ++later) {
+        if ((*later)->isShown() && isPage(**later)) return true;
+    }
+    return false;
+}
 
 int stepsIn(double seconds) {
     return toInt(std::ceil(seconds * Clock::stepsPerSecond));
@@ -162,6 +183,12 @@ const std::string& Session::saveFolder() {
         temporaryFolder_ = pattern;
     }
     return temporaryFolder_;
+}
+
+std::string Session::seenPaymentWords() const {
+    const Ref<PaymentWaitView> view = Payment::self ? Payment::self->shownView() : nullptr;
+    if (!view || !view->isShown() || !view->line || isUnderAPage(view->object())) return {};
+    return view->title ? concat(view->title->plainText(), " ", view->line->plainText()) : view->line->plainText();
 }
 
 }  // namespace ember

@@ -103,6 +103,9 @@ public:
     std::vector<std::string> texts() const;
     /// Whether a visible text contains `part`.
     bool sees(std::string_view part) const;
+    /// What the purchase in flight has on screen where the player can read it: its band when that is up and no page
+    /// drawn after it covers it. Empty if none.
+    std::string seenPaymentWords() const;
     /// Shown or not.
     template <class T>
     Ref<T> find() const {

@@ -24,7 +24,8 @@ constexpr Vec3 draggingHandScale{0.65, 0.65, 1};
 constexpr std::array explainHeights{150.0, -50.0, -220.0};
 constexpr int lastTaughtChapterI = 2;
 /// A child of that name on the screen of a stage's control is where the explanation stands there instead, for a screen
-/// whose height of its place would cover what the player must see.
+/// whose height of its place would cover what the player must see. A spot with a width holds the words to that width,
+/// for a screen that leaves less room across.
 constexpr std::string_view guideSpotName = "GuideSpot";
 
 bool isTaughtInBattle(TeachPanel::TeachEnum teachEnum) {
@@ -64,6 +65,7 @@ REGISTER_COMPONENT(TeachPanel)
 
 void TeachPanel::onCreate() {
     initHandTFV3 = HandParentRTF->position();
+    wordsWidth_ = Rect::of(explainText->object()).sizeDelta.x;
 }
 
 void TeachPanel::onEnable() {
@@ -163,6 +165,9 @@ void TeachPanel::raiseStage(const TeachStage& stage) {
     explainTF->setLocalPosition({0, explainHeights.at(static_cast<std::size_t>(stage._explainEnum)), 0});
     explainSpot_ = lifted_.empty() ? nullptr : screenOf(lifted_.front().standIn)->findChild(guideSpotName);
     if (explainSpot_) explainTF->setPosition(explainSpot_->position());
+    const double spotWidth = explainSpot_ ? Rect::of(explainSpot_).sizeDelta.x : 0;
+    Rect::of(explainText->object())
+        .setSize({spotWidth > 0 ? spotWidth : wordsWidth_, Rect::of(explainText->object()).sizeDelta.y});
     pointHand(stage._handEnum);
     if (stage.isPause) pause_.take();
 }

@@ -111,6 +111,7 @@ private:
     /// The stage is up but waits for its moment, and the overlay stays out of sight and out of reach meanwhile.
     bool isWaiting_ = false;
     Table<Lifted> lifted_;
+    double wordsWidth_ = 0;    // of the explanation's words where the spot says nothing else
     Ref<Object> explainSpot_;  // where the explanation stands on the stage's screen, if that says
     PauseHold pause_;
 };

@@ -77,7 +77,7 @@ bool Payment::turnsAwayBackKey() {
 }
 
 void Payment::tell(const Ref<Component>& asker, std::string heading, std::string words, bool isOfRequestInFlight) {
-    if (const Ref<PaymentWaitView> own = PaymentWaitView::of(asker); own && own->isOnScreen()) {
+    if (const Ref<PaymentWaitView> own = PaymentWaitView::of(asker); own && own->isSeen()) {
         if (isOfRequestInFlight) noticedOn_ = own;
         return own->notice(std::move(heading), std::move(words));
     }
@@ -138,8 +138,14 @@ void Payment::onFrame() {
     showWait();
 }
 
+// Again once every screen has taken its step: one that closed or opened in it moves the words at once.
+void Payment::onAfterFrame() {
+    showWait();
+}
+
 Ref<PaymentWaitView> Payment::viewOf(const PaymentRequest& request) const {
-    if (request.view && request.view->isOnScreen()) return request.view;
+    if (request.view && request.view->isSeen()) return request.view;
+    if (const Ref<PaymentWaitView> page = PaymentWaitView::ofFrontPage()) return page;
     return PaymentWaitView::shared;
 }
 

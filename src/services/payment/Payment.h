@@ -60,6 +60,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onAfterFrame() override;
     void onApplicationPause(bool isPaused) override { isInBackground_ = isPaused; }
 
     /// Also notes that the player has asked for a purchase, whatever comes of it. Returns the id of the request if it
@@ -84,6 +85,8 @@ public:
     /// takes the key while it asks, and one that has not answered for that long is not asking any more.
     bool turnsAwayBackKey();
     const Ledger& ledger() const { return ledger_; }
+    /// Where the request in flight is said now, if anywhere.
+    Ref<PaymentWaitView> shownView() const { return shownView_; }
     /// Says it on the view that `asker` has of its own while that is on screen, else in the one-line tip. What was said
     /// of the request in flight goes once that request has its answer.
     void tell(const Ref<Component>& asker, std::string heading, std::string words, bool isOfRequestInFlight = true);
@@ -102,7 +105,8 @@ private:
     void deliver();
     void recordSpend() const;
     void countPurchase(int payPoint) const;
-    /// Where the player reads about the request: its own view while that is on screen, else the one over every screen.
+    /// Where the player reads about the request: its own view while that can be seen, else the top bar of the page in
+    /// front, else the one over every screen.
     Ref<PaymentWaitView> viewOf(const PaymentRequest& request) const;
     void showWait();
     /// Takes back what was said of the request that has just been answered.

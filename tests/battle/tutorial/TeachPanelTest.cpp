@@ -171,10 +171,7 @@ TEST_F(Tutorial, EveryMenuLessonExplainsItselfClearOfWhatItDoesNotPointAt) {
                                                  : std::array{"Tutorial/Next", "Tutorial/Go", "Tutorial/capBtn"}) {
                 ASSERT_TRUE(game.waitForControl(lesson));
                 game.seconds(0.5);
-                // The wing screen's lesson still stands over the hero and the edge of its panel: that screen leaves
-                // no room for it at 4:3 until the screen itself is laid out anew.
-                const bool isOnWingScreen = std::string_view(lesson) == "Tutorial/Go";
-                EXPECT_THAT(coveredOnScreens(!isOnWingScreen), testing::IsEmpty()) << lesson;
+                EXPECT_THAT(coveredOnScreens(), testing::IsEmpty()) << lesson;
                 game.tap(lesson);
             }
             game.quit();
