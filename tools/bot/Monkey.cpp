@@ -90,8 +90,8 @@ MonkeyReport Monkey::run(int steps) {
 }
 
 void Monkey::checkRules() {
-    const Ref<Data> data = Data::self;
     if (const auto breach = coverWatch_.afterStep()) breakRule(*breach);
+    const Ref<Data> data = Data::self;
     const Ref<UiMgr> ui = UiMgr::self;
     if (!data || !ui) return;
     // Its way out would leave the run with no victory.
