@@ -6,6 +6,7 @@
 #include "core/state/Data.h"
 #include "core/tweens/DoMoveRect.h"
 #include "core/tweens/DoScale.h"
+#include "core/ui/Panel.h"
 #include "engine/base/Clock.h"
 #include "engine/motion/Ease.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,11 +88,6 @@ void TeachPanel::onAfterFrame() {
     HandParentRTF->setPosition(lerp(initHandTFV3, goal, eased(Ease::OutQuad, progress)));
 }
 
-Ref<Object> TeachPanel::screenOf(Ref<Object> screen) const {
-    while (screen->parent() && screen->parent() != object().parent()) screen = screen->parent();
-    return screen;
-}
-
 bool TeachPanel::isInFront(const Object& home) const {
     for (int i = object().siblingIndex() - 1; i >= 0; --i) {
         const Object& screen = *object().parent()->child(i);
@@ -163,7 +159,7 @@ void TeachPanel::raiseStage(const TeachStage& stage) {
     for (const TeachMove& move : stage._teachMoves) lift(move);
     explainText->text = stage.ExplainString;
     explainTF->setLocalPosition({0, explainHeights.at(static_cast<std::size_t>(stage._explainEnum)), 0});
-    explainSpot_ = lifted_.empty() ? nullptr : screenOf(lifted_.front().standIn)->findChild(guideSpotName);
+    explainSpot_ = lifted_.empty() ? nullptr : screenOf(*lifted_.front().standIn).findChild(guideSpotName);
     if (explainSpot_) explainTF->setPosition(explainSpot_->position());
     const double spotWidth = explainSpot_ ? Rect::of(explainSpot_).sizeDelta.x : 0;
     Rect::of(explainText->object())

@@ -97,8 +97,6 @@ private:
     const Table<TeachStage>& curTeachStages() const;
     /// Whether it lies on the foremost of the screens under the overlay.
     bool isInFront(const Object& home) const;
-    /// The screen, among the overlay's siblings, that holds it.
-    Ref<Object> screenOf(Ref<Object> home) const;
     void showStageOrEnd();
     void raiseStage(const TeachStage& stage);
     void lift(const TeachMove& move);

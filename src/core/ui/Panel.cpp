@@ -24,4 +24,10 @@ void Panel::holdPage(LogUiPos page) {
     page_ = UiMgr::self->UiPos.push(page);
 }
 
+const Object& screenOf(const Object& object) {
+    const Object* screen = &object;
+    while (screen->parent() && screen->parent()->parent()) screen = screen->parent().get();
+    return *screen;
+}
+
 }  // namespace ember

@@ -33,4 +33,8 @@ private:
     PauseHold pause_;
 };
 
+/// The screen that `object` stands in: the screens are the children of the UI's root, in the order in which they are
+/// drawn.
+const Object& screenOf(const Object& object);
+
 }  // namespace ember

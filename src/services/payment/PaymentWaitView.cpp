@@ -1,5 +1,6 @@
 #include "services/payment/PaymentWaitView.h"
 
+#include "core/ui/Panel.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Control.h"
@@ -11,13 +12,6 @@
 namespace ember {
 
 namespace {
-
-/// The screen that `object` is in: screens are the children of a root, in the order in which they are drawn.
-const Object& screenOf(const Object& object) {
-    const Object* screen = &object;
-    while (screen->parent() && screen->parent()->parent()) screen = screen->parent().get();
-    return *screen;
-}
 
 Ref<PaymentWaitView> pageBandOf(const Object& screen) {
     for (const Ref<PaymentWaitView>& view : screen.getAllInChildren<PaymentWaitView>(Search::All)) {
